@@ -1,0 +1,44 @@
+#pragma once
+
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/vec.h"
+
+namespace hollowdeep {
+
+class WorldFolder;
+
+// "world.sqlite". Writes are held back until commit(), which stores all of them or none; reads see them at once.
+// Opening, reading and committing throw StorageError. After a failed commit the writes stay pending for the next one.
+class Database {
+ public:
+  // What is kept for each map block. Entities are apart from nodes, so that either is saved without the other.
+  enum class Layer { nodes, entities };
+
+  explicit Database(const WorldFolder& folder);
+  ~Database();
+
+  // Compressed and checksummed on the way in. A damaged block throws on the way out.
+  std::optional<std::string> read_block(Layer layer, NodePos block) const;
+  bool has_block(Layer layer, NodePos block) const;
+  void write_block(Layer layer, NodePos block, std::string_view data);
+  void erase_block(Layer layer, NodePos block);
+
+  // Small texts by kind and key: ("player", "ann"), ("world", "seed").
+  std::optional<std::string> read_record(std::string_view kind, std::string_view key) const;
+  std::vector<std::string> record_keys(std::string_view kind) const;  // sorted
+  void write_record(std::string_view kind, std::string_view key, std::string_view data);
+  void erase_record(std::string_view kind, std::string_view key);
+
+  void commit();
+
+ private:
+  struct State;
+  std::unique_ptr<State> state_;
+};
+
+}  // namespace hollowdeep
