@@ -21,10 +21,12 @@ class Table {
 
   Table();
   Table(std::initializer_list<Field> fields);
+  // The quick way to build a large table whose keys come in any order. Of equal keys the last wins.
+  static Table of(std::vector<Value> list, std::vector<Field> fields);
 
   const Value& operator[](const Value& key) const;  // nil when absent
-  void set(Value key, Value value);                 // nil erases
-  void push(Value value);
+  void set(Value key, Value value);                 // nil erases; quickest in key order
+  void push(Value value);                           // nil adds nothing
 
   const std::vector<Value>& list() const { return list_; }
   const std::vector<Field>& fields() const { return fields_; }  // in key order
@@ -32,6 +34,8 @@ class Table {
   bool operator==(const Table&) const;
 
  private:
+  void extend_list_from_fields();
+
   std::vector<Value> list_;
   std::vector<Field> fields_;
 };
@@ -69,15 +73,20 @@ class Value {
 
 inline constexpr int kMaxDepth = 64;
 
-// "return " and the value on one line, keys in a fixed order.
+// "return " and the value on one line, keys in a fixed order. The text can always be read back: an infinity is written
+// as the largest number, NaN as 0, and a table nested deeper than kMaxDepth as nil.
 std::string serialize(const Value& value);
+// The same without "return ".
+std::string literal(const Value& value);
 // Nothing for text that is malformed, truncated or nested deeper than kMaxDepth.
 std::optional<Value> deserialize(std::string_view text);
 
 // Reads one value from the front of `text` and moves past it, for files that hold several.
 std::optional<Value> read_value(std::string_view& text);
+// A string for files laid out in lines: a newline stays a line break, after a backslash.
 std::string quote(std::string_view text);
 // Whether a key may be written without brackets: a name that is not a reserved word.
 bool is_bare_key(std::string_view key);
+bool is_reserved_word(std::string_view word);
 
 }  // namespace hollowdeep::notation

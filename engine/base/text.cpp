@@ -1,0 +1,94 @@
+#include "engine/base/text.h"
+
+#include <algorithm>
+#include <charconv>
+#include <limits>
+
+namespace hollowdeep {
+
+std::string lower_case(std::string_view text) {
+  std::string lowered(text);
+  for (char& letter : lowered)
+    if (letter >= 'A' && letter <= 'Z') letter += 'a' - 'A';
+  return lowered;
+}
+
+std::string_view trimmed(std::string_view text) {
+  constexpr std::string_view kBlanks = " \t\n\r\f\v";
+  const std::size_t first = text.find_first_not_of(kBlanks);
+  return first == text.npos ? text.substr(0, 0) : text.substr(first, text.find_last_not_of(kBlanks) - first + 1);
+}
+
+std::string replace_all(std::string_view text, std::string_view from, std::string_view to) {
+  std::string out;
+  for (std::size_t at; !from.empty() && (at = text.find(from)) != text.npos; text.remove_prefix(at + from.size()))
+    out.append(text.substr(0, at)).append(to);
+  out += text;
+  return out;
+}
+
+std::vector<std::string> split(std::string_view text, char separator) {
+  std::vector<std::string> parts = split_keeping_empty(text, separator);
+  std::erase(parts, "");
+  return parts;
+}
+
+std::vector<std::string> split_keeping_empty(std::string_view text, char separator) {
+  std::vector<std::string> parts;
+  for (std::size_t at; (at = text.find(separator)) != text.npos; text.remove_prefix(at + 1))
+    parts.emplace_back(text.substr(0, at));
+  parts.emplace_back(text);
+  return parts;
+}
+
+std::string join(std::span<const std::string> parts, std::string_view separator) {
+  std::string out;
+  for (const std::string& part : parts) {
+    if (&part != parts.data()) out += separator;
+    out += part;
+  }
+  return out;
+}
+
+std::string format_number(double number) {
+  if (std::isnan(number)) return "nan";
+  char digits[32];
+  const bool whole = std::abs(number) < 1e14 && number == double(std::int64_t(number));
+  const auto written = whole ? std::to_chars(digits, std::end(digits), std::int64_t(number))
+                             : std::to_chars(digits, std::end(digits), number, std::chars_format::general, 14);
+  return {digits, written.ptr};
+}
+
+std::optional<double> parse_number(std::string_view text) {
+  text = trimmed(text);
+  if (text.starts_with('+') && !text.starts_with("+-")) text.remove_prefix(1);
+  double number = 0;
+  const auto [end, failure] = std::from_chars(text.data(), text.data() + text.size(), number);
+  if (failure != std::errc() || end != text.data() + text.size() || !std::isfinite(number)) return std::nullopt;
+  return number;
+}
+
+std::optional<int> parse_int(std::string_view text) {
+  const std::optional<double> number = parse_number(text);
+  if (!number || to_int(*number) != *number) return std::nullopt;
+  return int(*number);
+}
+
+int to_int(double number) {
+  using Limits = std::numeric_limits<int>;
+  return std::isnan(number) ? 0 : int(std::clamp<double>(number, Limits::min(), Limits::max()));
+}
+
+std::string format_pos(Vec3 pos) { return cat('(', pos.x, ',', pos.y, ',', pos.z, ')'); }
+
+std::optional<Vec3> parse_pos(std::string_view text) {
+  text = trimmed(text);
+  if (text.starts_with('(') && text.ends_with(')')) text = text.substr(1, text.size() - 2);
+  const std::vector<std::string> parts = contains(text, ",") ? split_keeping_empty(text, ',') : split(text, ' ');
+  if (parts.size() != 3) return std::nullopt;
+  const auto x = parse_number(parts[0]), y = parse_number(parts[1]), z = parse_number(parts[2]);
+  if (!x || !y || !z) return std::nullopt;
+  return Vec3{*x, *y, *z};
+}
+
+}  // namespace hollowdeep
