@@ -1,0 +1,32 @@
+#pragma once
+
+#include "engine/base/text.h"
+#include "engine/content/inventory.h"
+
+namespace hollowdeep {
+
+// Text values and inventory lists kept with a node. An unset key reads as "" or 0, and writing "" unsets it.
+// The engine itself reads "formspec", the screen that a right-click opens.
+class NodeMeta {
+ public:
+  explicit NodeMeta(const Items& items) : inventory_(items) {}
+
+  bool has(std::string_view key) const;
+  std::string get(std::string_view key) const;
+  int get_int(std::string_view key) const;  // the whole part of the number that the text begins with
+  double get_float(std::string_view key) const;
+  void set(std::string_view key, std::string_view value);
+  void set_int(std::string_view key, int value);
+  void set_float(std::string_view key, double value);  // reads back exactly
+
+  const NameMap<std::string>& fields() const { return fields_; }
+  Inventory& inventory() { return inventory_; }
+  const Inventory& inventory() const { return inventory_; }
+  bool empty() const { return fields_.empty() && inventory_.lists().empty(); }
+
+ private:
+  NameMap<std::string> fields_;
+  Inventory inventory_;
+};
+
+}  // namespace hollowdeep

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "engine/objects/object.h"
+
+namespace hollowdeep {
+
+// Units derive their entities from this. The constructor sets the starting body, appearance and HP; the entity is in
+// the world, with its id and position, from on_activate onwards.
+class Entity : public Object {
+ public:
+  const std::string& name() const { return name_; }
+
+  // Radians. The entity faces (-sin yaw, cos yaw).
+  double yaw() const { return yaw_; }
+  void set_yaw(double yaw);
+
+  void set_hp(int hp) final;
+  void punch(Punch punch) final;
+  void remove();
+
+  // An entity that does not step gets no on_step, and costs nothing while it is at rest.
+  void set_stepping(bool stepping);
+  // An entity that is not kept vanishes when its block goes inactive, and at shutdown.
+  void set_kept(bool kept);
+
+  // `static_data` is what the spawner passed or what static_data() gave; `away` is seconds spent in the map store.
+  virtual void on_activate(std::string_view /*static_data*/, double /*away*/) {}
+  virtual std::string static_data() const { return {}; }
+  virtual void on_step(double /*seconds*/) {}
+  virtual void on_punch(const Punch&) {}  // after the damage, and before an entity at 0 HP is removed
+  virtual void on_rightclick(Player&) {}
+
+ protected:
+  Entity();
+
+ private:
+  friend class Objects;
+
+  std::string name_;
+  double yaw_ = 0;
+};
+
+// An item lying in the world. A game that brings its own registers it under kName.
+class ItemEntity : public Entity {
+ public:
+  static constexpr std::string_view kName = "__builtin:item";
+
+  virtual void set_item(const ItemStack& stack) = 0;
+  virtual ItemStack item() const = 0;
+};
+
+}  // namespace hollowdeep

@@ -1,0 +1,104 @@
+#pragma once
+
+#include "engine/base/box.h"
+#include "engine/content/item_def.h"
+
+namespace hollowdeep {
+
+class Objects;
+
+// How an object is drawn.
+struct Appearance {
+  std::string visual = "sprite";
+  std::string mesh;
+  std::vector<std::string> textures;
+  Vec2 visual_size{1, 1};
+  Vec2 sprite_grid{1, 1};
+  bool visible = true;
+  bool makes_footstep_sound = false;
+  double automatic_rotate = 0;
+  std::string texture_modifier;
+};
+
+// How it moves and what it bumps into.
+struct Body {
+  Box box = kFullCube;  // one without volume cannot be aimed at
+  bool physical = false;
+  bool collides_with_objects = true;
+  double step_height = 0;
+  double weight = 5;
+};
+
+struct Animation {
+  Vec2 frames;  // first and last
+  double speed = 15;
+  double blend = 0;
+};
+
+struct Punch {
+  Object* puncher = nullptr;
+  std::optional<double> seconds_since_last{};  // unset counts as a full interval
+  const ToolCapabilities* tool = nullptr;
+  Vec3 direction{};
+  int damage = 0;  // filled in by the engine, for Entity::on_punch
+};
+
+// A player or an entity. A pointer to one is good until the end of the step; to keep one for longer, keep its id().
+// Positions, velocities and accelerations that are not finite are ignored.
+class Object {
+ public:
+  Object(const Object&) = delete;
+  Object& operator=(const Object&) = delete;
+  virtual ~Object();
+
+  ObjectId id() const { return id_; }
+  bool is_player() const { return is_player_; }
+  bool is_gone() const { return gone_; }  // removed, unloaded or disconnected during this step
+
+  Vec3 pos() const { return pos_; }  // a player's feet
+  void set_pos(Vec3 pos);            // moving a player loads the land there and starts no fall
+  Vec3 velocity() const { return velocity_; }
+  void set_velocity(Vec3 velocity);
+  Vec3 acceleration() const { return acceleration_; }
+  void set_acceleration(Vec3 acceleration);
+  const Body& body() const { return body_; }
+  void set_body(const Body& body);
+
+  int hp() const { return hp_; }
+  // Bypasses armour, and never goes below 0. An entity at 0 stays until it is punched or removes itself.
+  virtual void set_hp(int hp) = 0;
+  // Deals the tool's damage through the armour groups.
+  virtual void punch(Punch punch) = 0;
+
+  // An attached object is carried at `offset` (in nodes) from its parent, and is freed when the parent goes.
+  void attach_to(Object& parent, Vec3 offset = {}, Vec3 rotation = {});
+  void detach();
+  Object* parent() const;
+
+  Groups armour_groups{{"fleshy", 100}};  // percent of each kind of damage that is taken; `immortal` takes none
+  Appearance appearance;
+  Animation animation;
+
+ protected:
+  explicit Object(bool is_player);
+
+  Objects* objects_ = nullptr;
+  int hp_ = 1;
+
+ private:
+  friend class Objects;
+
+  ObjectId id_;
+  bool is_player_;
+  bool gone_ = false;
+  Vec3 pos_, velocity_, acceleration_;
+  Body body_;
+};
+
+// The object as a Player or as some kind of entity; nullptr when it is something else, or null.
+template <class Kind>
+Kind* as(Object* object) {
+  return dynamic_cast<Kind*>(object);
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,95 @@
+#pragma once
+
+#include "engine/base/clock.h"
+#include "engine/client/form.h"
+#include "engine/client/hud.h"
+#include "engine/content/inventory.h"
+#include "engine/objects/object.h"
+
+namespace hollowdeep {
+
+struct Controls {
+  bool up = false, down = false, left = false, right = false;
+  bool jump = false, sneak = false, aux1 = false;
+  bool LMB = false, RMB = false;
+
+  bool walking() const { return up || down || left || right; }
+  bool operator==(const Controls&) const = default;
+};
+
+struct Physics {
+  double speed = 1, gravity = 1, jump = 1;
+  bool sneak = true, sneak_glitch = false;
+  double fall_tolerance = 0;
+  double attack_power = 1;
+  double efficiency = 1;  // multiplies dig times
+
+  bool operator==(const Physics&) const = default;
+};
+
+struct OpenForm {
+  std::string name;
+  std::string text;
+  std::optional<NodePos> node{};  // set for a screen kept in node meta, whose text is read from there instead
+};
+
+// A connected player. Position, look, HP, breath and inventory are kept between visits; the rest starts afresh.
+class Player final : public Object {
+ public:
+  static constexpr int kMaxHp = 20;
+  static constexpr int kMaxBreath = 11;
+  static constexpr double kEyeHeight = 1.625;
+
+  // A new player has the lists `main` (32), `craft` (9, 3 wide) and `craftpreview` (1).
+  Player(std::string name, const Items& items);
+
+  const std::string& name() const { return name_; }
+
+  void set_hp(int hp) override;  // reaching 0 runs the death hooks
+  void punch(Punch punch) override;
+  int breath() const { return breath_; }
+  void set_breath(int breath);
+
+  // Radians. At yaw 0 the player looks along +x and at pi/2 along +z; pitch pi/2 is straight up.
+  double look_yaw() const { return look_yaw_; }
+  double look_pitch() const { return look_pitch_; }
+  Vec3 look_dir() const;
+  void set_look(double yaw, double pitch);
+
+  void push(Vec3 velocity);  // on top of walking; it fades
+  bool on_ground() const { return on_ground_; }
+
+  int wield_slot() const { return wield_slot_; }  // of `main`
+  void set_wield_slot(int slot);
+  ItemStack wielded() const { return inventory.get("main", wield_slot_); }
+  void set_wielded(ItemStack stack) { inventory.set("main", wield_slot_, std::move(stack)); }
+
+  void tell(std::string_view text);  // a chat line to this player alone
+  void show_form(std::string_view name, std::string_view text);
+  void show_form(std::string_view name, const Form& form) { show_form(name, form.text()); }
+
+  Inventory inventory;
+  Controls controls;
+  Physics physics;
+  Hud hud;
+  Sky sky;
+  Colour nametag_colour{255, 255, 255, 255};
+  std::string inventory_form;
+  std::optional<OpenForm> open_form;
+  std::optional<Millis> last_punch;  // when this player last punched something
+
+ private:
+  friend class Objects;
+
+  std::string name_;
+  int breath_ = kMaxBreath;
+  int wield_slot_ = 1;
+  double look_yaw_ = 0, look_pitch_ = 0;
+  bool on_ground_ = false;
+};
+
+inline Player* as_player(Object* object) {
+  return object && object->is_player() ? static_cast<Player*>(object) : nullptr;
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/content/item_def.h"
+
+namespace hollowdeep {
+
+class Engine;
+class ItemEntity;
+class Object;
+
+// The engine's own ways of doing things. The engine and all units call through these slots, so a game may replace one,
+// or wrap it by keeping the function that was there.
+struct Actions {
+  // Finishes a dig of a node that has no `on_dig` of its own.
+  std::function<void(NodePos pos, Node node, Object* digger)> dig_node;
+
+  // The place action of an item that has none: the pointed node's right-click action unless the player sneaks, else
+  // place_node for a node item.
+  ItemAction place_item;
+
+  // Sets the stack's node into the pointed node if that is buildable-to, else in front of it, with its facing or wall
+  // mount (or `param2`); runs its after-place action and the node-placed hooks; takes one from the stack.
+  // Returns where the node went.
+  std::function<std::optional<NodePos>(ItemStack& stack, Object* placer, const Pointed& pointed,
+                                       std::optional<int> param2)>
+      place_node;
+
+  // A place action that lays the node along the face aimed at, as for logs; sneaking turns a wall placement round.
+  // It places by itself, without going through place_node.
+  ItemAction rotate_and_place;
+
+  std::function<void(NodePos pos)> remove_node;
+  std::function<ItemEntity*(Vec3 pos, const ItemStack& stack)> spawn_item;
+  std::function<void(std::string_view alias, std::string_view target)> register_alias;
+
+  // Makes a use action that eats one item for `points` of HP and leaves `replacement`, if that is not "".
+  std::function<ItemAction(int points, std::string_view replacement)> item_eat;
+};
+
+Actions builtin_actions(Engine& engine);
+
+}  // namespace hollowdeep

@@ -1,0 +1,56 @@
+#pragma once
+
+#include "engine/client/form_reader.h"
+#include "engine/server/engine.h"
+
+namespace hollowdeep {
+
+struct Slot {
+  std::string list;
+  int index = 1;
+  InventoryLocation location{};
+};
+
+// An action that no client could have sent. Nothing was changed, and the message says what is wrong.
+struct ActionError : std::runtime_error {
+  using std::runtime_error::runtime_error;
+};
+
+// What a client can do as one player. Each action passes every check, hook and callback; a refusal by the game, or for
+// want of the privilege `interact`, is silent. Follow each with Server::settle().
+class PlayerActions {
+ public:
+  PlayerActions(Engine& engine, Player& player) : engine_(engine), player_(player) {}
+
+  void go_to(Vec3 pos);
+  void punch(const Pointed& target);
+  double dig(NodePos pos);  // punches, then finishes the dig at once; returns the seconds that it would take
+  void use(const Pointed& target);
+  void rightclick(const Pointed& target);
+  void drop(std::optional<int> count = {});
+  void say(std::string_view text);
+
+  // The open form, else the inventory screen, as it stands now.
+  OpenForm screen() const;
+  FormContents screen_contents() const;
+  // Adds the values of the screen's other text fields and dropdowns; an exit button adds "quit" and closes it.
+  void submit(Fields fields);
+  void close();
+  void forge(std::string_view form, const Fields& fields);
+
+  // Among `main` and the slots that screen() shows. Returns how many items moved.
+  int move(const Slot& from, const Slot& to, std::optional<int> count = {});
+  ItemStack craft();  // once, into `main`; empty when there is no recipe or no room
+
+ private:
+  void deliver(const OpenForm& screen, const Fields& fields);
+
+  Engine& engine_;
+  Player& player_;
+};
+
+// Null when there is no such detached inventory.
+Inventory* find_inventory(Engine& engine, Player& player, const InventoryLocation& location);
+void update_craft_preview(Engine& engine, Player& player);
+
+}  // namespace hollowdeep

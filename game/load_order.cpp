@@ -1,0 +1,30 @@
+#include "game/game.h"
+
+namespace hollowdeep {
+
+// Hooks run in the order they were added, and several units work from what was registered before them.
+void Game::load_units() {
+  // The base unit owns the shared table, and its hooks set a player up for everyone else's.
+
+  // Hunger replaces the eat action, so it comes before every unit that makes foods.
+
+  // Block families and other building content.
+
+  // Survival.
+
+  // Circuits, doors and machines.
+
+  // Creatures, vehicles and explosives.
+
+  // The world beyond the base unit's terrain.
+
+  // Editing and services. The editing pages must see a form before the creative inventory, or Back loses its page.
+
+  // The tool set rates the nodes that exist by now. A node registered below this line has no dig times or drops.
+
+  // Skills and enchanting copy the tools.
+
+  // The aliases and the item names cover only what was registered before them.
+}
+
+}  // namespace hollowdeep
