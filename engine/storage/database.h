@@ -22,7 +22,8 @@ class Database {
   explicit Database(const WorldFolder& folder);
   ~Database();
 
-  // Compressed and checksummed on the way in. A damaged block throws on the way out.
+  // Compressed and checksummed on the way in. A damaged block throws on the way out, and from then on writing or
+  // erasing it does nothing, so that it is still there to be repaired.
   std::optional<std::string> read_block(Layer layer, NodePos block) const;
   bool has_block(Layer layer, NodePos block) const;
   void write_block(Layer layer, NodePos block, std::string_view data);

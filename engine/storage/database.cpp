@@ -1,0 +1,154 @@
+#include "engine/storage/database.h"
+
+#include <map>
+#include <set>
+
+#include "engine/base/text.h"
+#include "engine/storage/compression.h"
+#include "engine/storage/sql.h"
+#include "engine/storage/world_folder.h"
+
+namespace hollowdeep {
+namespace {
+
+constexpr std::string_view kFileName = "world.sqlite";
+
+constexpr std::string_view kFormatVersion = "1";
+constexpr const char* kSchema[] = {
+    "CREATE TABLE blocks (layer INTEGER, x INTEGER, y INTEGER, z INTEGER, data BLOB NOT NULL,"
+    " PRIMARY KEY (layer, x, y, z))",
+    "CREATE TABLE records (kind TEXT, key TEXT, data BLOB NOT NULL, PRIMARY KEY (kind, key))",
+    "PRAGMA user_version = 1",
+};
+
+using BlockKey = std::pair<Database::Layer, NodePos>;
+using Pending = std::optional<std::string>;  // nothing stands for an erasure
+
+// Only reads, so that a file which fails is left exactly as it was.
+void check_usable(SqlConnection& sql) {
+  if (const auto verdict = sql.first("PRAGMA quick_check(1)"); verdict != "ok")
+    sql.fail(cat("the database is damaged: ", replace_all(verdict.value_or(""), "\n", " ")));
+
+  const std::string version = sql.first("PRAGMA user_version").value_or("");
+  if (version == "0") sql.fail("not a world database");
+  if (version != kFormatVersion)
+    sql.fail(cat("the world has format version ", version, ", and this program reads version ", kFormatVersion));
+}
+
+void store_block(SqlConnection& sql, const BlockKey& key, const Pending& frame) {
+  const auto [layer, at] = key;
+  if (frame)
+    sql.run("INSERT OR REPLACE INTO blocks VALUES (?, ?, ?, ?, ?)",
+            {int(layer), at.x, at.y, at.z, SqlConnection::Blob{*frame}});
+  else
+    sql.run("DELETE FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?", {int(layer), at.x, at.y, at.z});
+}
+
+void store_record(SqlConnection& sql, std::string_view kind, std::string_view key, const Pending& data) {
+  if (data)
+    sql.run("INSERT OR REPLACE INTO records VALUES (?, ?, ?)", {kind, key, SqlConnection::Blob{*data}});
+  else
+    sql.run("DELETE FROM records WHERE kind = ? AND key = ?", {kind, key});
+}
+
+}  // namespace
+
+struct Database::State {
+  explicit State(const std::string& path) : sql(path) {}
+
+  SqlConnection sql;
+  Compressor compressor;
+  std::map<BlockKey, Pending> pending_blocks;  // compressed
+  NameMap<NameMap<Pending>> pending_records;   // by kind and key
+  std::set<BlockKey> damaged_blocks;
+};
+
+Database::Database(const WorldFolder& folder)
+    : state_(std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName))) {
+  SqlConnection& sql = state_->sql;
+  const bool is_new = !sql.first("SELECT 1 FROM sqlite_master") && sql.first("PRAGMA user_version") == "0";
+  if (!is_new) check_usable(sql);
+
+  sql.checkpoint_on_close();
+  sql.run("PRAGMA journal_mode = WAL");
+  sql.run("PRAGMA synchronous = FULL");
+  if (is_new)
+    sql.transaction([&] {
+      for (const char* statement : kSchema) sql.run(statement);
+    });
+}
+
+Database::~Database() = default;
+
+std::optional<std::string> Database::read_block(Layer layer, NodePos block) const {
+  const Pending* pending = find_in(state_->pending_blocks, BlockKey{layer, block});
+  const std::optional<std::string> frame =
+      pending ? *pending
+              : state_->sql.first("SELECT data FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?",
+                                  {int(layer), block.x, block.y, block.z});
+  if (!frame) return std::nullopt;
+  if (auto data = state_->compressor.unpack(*frame)) return data;
+
+  state_->damaged_blocks.insert({layer, block});
+  state_->sql.fail(
+      cat("the ", layer == Layer::nodes ? "nodes" : "entities", " of block ", format_pos(block), " are damaged"));
+}
+
+bool Database::has_block(Layer layer, NodePos block) const {
+  if (const Pending* pending = find_in(state_->pending_blocks, BlockKey{layer, block})) return pending->has_value();
+  return state_->sql
+      .first("SELECT 1 FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?",
+             {int(layer), block.x, block.y, block.z})
+      .has_value();
+}
+
+void Database::write_block(Layer layer, NodePos block, std::string_view data) {
+  if (!state_->damaged_blocks.contains({layer, block}))
+    state_->pending_blocks[{layer, block}] = state_->compressor.pack(data);
+}
+
+void Database::erase_block(Layer layer, NodePos block) {
+  if (!state_->damaged_blocks.contains({layer, block})) state_->pending_blocks[{layer, block}] = std::nullopt;
+}
+
+std::optional<std::string> Database::read_record(std::string_view kind, std::string_view key) const {
+  if (const auto* of_kind = find_in(state_->pending_records, kind))
+    if (const Pending* pending = find_in(*of_kind, key)) return *pending;
+  return state_->sql.first("SELECT data FROM records WHERE kind = ? AND key = ?", {kind, key});
+}
+
+std::vector<std::string> Database::record_keys(std::string_view kind) const {
+  const std::vector<std::string> stored = state_->sql.run("SELECT key FROM records WHERE kind = ?", {kind});
+  NameSet keys(stored.begin(), stored.end());
+  if (const auto* of_kind = find_in(state_->pending_records, kind)) {
+    for (const auto& [key, data] : *of_kind) {
+      if (data)
+        keys.insert(key);
+      else
+        keys.erase(key);
+    }
+  }
+  return {keys.begin(), keys.end()};
+}
+
+void Database::write_record(std::string_view kind, std::string_view key, std::string_view data) {
+  state_->pending_records[std::string(kind)][std::string(key)] = std::string(data);
+}
+
+void Database::erase_record(std::string_view kind, std::string_view key) {
+  state_->pending_records[std::string(kind)][std::string(key)] = std::nullopt;
+}
+
+void Database::commit() {
+  State& state = *state_;
+  if (state.pending_blocks.empty() && state.pending_records.empty()) return;
+  state.sql.transaction([&] {
+    for (const auto& [key, frame] : state.pending_blocks) store_block(state.sql, key, frame);
+    for (const auto& [kind, of_kind] : state.pending_records)
+      for (const auto& [key, data] : of_kind) store_record(state.sql, kind, key, data);
+  });
+  state.pending_blocks.clear();
+  state.pending_records.clear();
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,83 @@
+#include "engine/storage/sql.h"
+
+#include "engine/base/text.h"
+#include "engine/storage/world_folder.h"
+
+namespace hollowdeep {
+namespace {
+
+// Long enough to outwait a backup tool's brief lock, short enough not to stall the game.
+constexpr int kBusyMillis = 100;
+
+// A null pointer would be bound as NULL.
+const char* never_null(std::string_view text) { return text.empty() ? "" : text.data(); }
+
+struct Binder {
+  sqlite3_stmt* statement;
+  int index;
+
+  int operator()(int number) const { return sqlite3_bind_int(statement, index, number); }
+  int operator()(std::string_view text) const {
+    return sqlite3_bind_text64(statement, index, never_null(text), text.size(), SQLITE_STATIC, SQLITE_UTF8);
+  }
+  int operator()(SqlConnection::Blob blob) const {
+    return sqlite3_bind_blob64(statement, index, never_null(blob.bytes), blob.bytes.size(), SQLITE_STATIC);
+  }
+};
+
+}  // namespace
+
+SqlConnection::SqlConnection(const std::string& path)
+    : name_(path.empty() ? ":memory:" : path), connection_(nullptr, sqlite3_close) {
+  // The leading "./" keeps a folder named like a URI from being read as one.
+  const std::string file = path.empty() || path.starts_with('/') ? name_ : "./" + path;
+  sqlite3* opened = nullptr;
+  const int status =
+      sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  connection_.reset(opened);
+  check(status);
+  sqlite3_busy_timeout(opened, kBusyMillis);
+  sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+}
+
+std::vector<std::string> SqlConnection::run(const char* sql, Parameters parameters) {
+  const std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_reset)> running(prepared(sql), sqlite3_reset);
+  int index = 0;
+  for (const auto& parameter : parameters) check(std::visit(Binder{running.get(), ++index}, parameter));
+
+  std::vector<std::string> column;
+  int status;
+  while ((status = sqlite3_step(running.get())) == SQLITE_ROW) {
+    const auto* bytes = static_cast<const char*>(sqlite3_column_blob(running.get(), 0));
+    column.emplace_back(bytes, bytes + sqlite3_column_bytes(running.get(), 0));
+  }
+  if (status != SQLITE_DONE) check(status);
+  return column;
+}
+
+std::optional<std::string> SqlConnection::first(const char* sql, Parameters parameters) {
+  std::vector<std::string> column = run(sql, parameters);
+  return column.empty() ? std::nullopt : std::optional(std::move(column.front()));
+}
+
+void SqlConnection::checkpoint_on_close() {
+  sqlite3_db_config(connection_.get(), SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 0, nullptr);
+}
+
+void SqlConnection::fail(std::string_view why) const { throw StorageError(cat(name_, ": ", why)); }
+
+sqlite3_stmt* SqlConnection::prepared(const char* sql) {
+  if (const Statement* known = find_in(statements_, sql)) return known->get();
+  sqlite3_stmt* statement = nullptr;
+  check(sqlite3_prepare_v2(connection_.get(), sql, -1, &statement, nullptr));
+  statements_.emplace(sql, Statement(statement, sqlite3_finalize));
+  return statement;
+}
+
+void SqlConnection::check(int status) const {
+  if (status == SQLITE_OK) return;
+  const bool damaged = status == SQLITE_CORRUPT || status == SQLITE_NOTADB;
+  fail(cat(damaged ? "the database is damaged: " : "", sqlite3_errmsg(connection_.get())));
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,151 @@
+#include "engine/storage/world_folder.h"
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "engine/base/text.h"
+
+namespace hollowdeep {
+namespace {
+
+namespace fs = std::filesystem;
+
+class OpenFile {
+ public:
+  OpenFile(const std::string& path, int flags) : descriptor_(::open(path.c_str(), flags | O_CLOEXEC, 0666)) {}
+  OpenFile(const OpenFile&) = delete;
+  OpenFile& operator=(const OpenFile&) = delete;
+  ~OpenFile() {
+    if (is_open()) ::close(descriptor_);
+  }
+
+  // Each gives false or nothing on failure, with the reason in errno.
+  bool is_open() const { return descriptor_ >= 0; }
+  bool flush() { return ::fsync(descriptor_) == 0; }
+  bool try_lock() { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
+
+  bool write_all(std::string_view content) {
+    while (!content.empty()) {
+      const ssize_t written = ::write(descriptor_, content.data(), content.size());
+      if (written < 0 && errno != EINTR) return false;
+      if (written > 0) content.remove_prefix(written);
+    }
+    return true;
+  }
+
+  std::optional<std::string> read_all() {
+    std::string content;
+    char buffer[1 << 16];
+    while (const ssize_t count = ::read(descriptor_, buffer, sizeof buffer)) {
+      if (count < 0 && errno != EINTR) return std::nullopt;
+      if (count > 0) content.append(buffer, count);
+    }
+    return content;
+  }
+
+ private:
+  int descriptor_;
+};
+
+// The system would silently cut the path short there.
+bool has_zero_byte(std::string_view path) { return path.find('\0') != path.npos; }
+
+bool stays_inside(std::string_view name) {
+  if (name.empty() || name.starts_with('/') || has_zero_byte(name)) return false;
+  return !contains(cat('/', name, '/'), "/../");
+}
+
+std::string cannot_write(std::string_view path, std::string_view why) { return cat("cannot write ", path, ": ", why); }
+
+}  // namespace
+
+std::optional<std::string> read_file(const std::string& path) {
+  if (has_zero_byte(path)) return std::nullopt;
+  OpenFile file(path, O_RDONLY);
+  return file.is_open() ? file.read_all() : std::nullopt;
+}
+
+std::optional<std::string> write_file(const std::string& path, std::string_view content) {
+  std::error_code failure;
+  const fs::file_status target = fs::status(path, failure);
+  if (has_zero_byte(path) || (fs::exists(target) && !fs::is_regular_file(target)))
+    return cannot_write(path, "not a regular file");
+
+  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
+  fs::create_directories(folder, failure);
+  if (failure) return cannot_write(path, failure.message());
+
+  const std::string draft_path = path + ".tmp";
+  OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!draft.is_open() || !draft.write_all(content) || !draft.flush() || ::rename(draft_path.c_str(), path.c_str())) {
+    const int reason = errno;
+    if (draft.is_open()) ::unlink(draft_path.c_str());
+    return cannot_write(path, std::strerror(reason));
+  }
+  // Makes the rename itself outlast a power cut, on the file systems that can.
+  OpenFile(folder, O_RDONLY | O_DIRECTORY).flush();
+  return std::nullopt;
+}
+
+struct WorldFolder::State {
+  std::string path;
+  std::optional<OpenFile> lock;  // the folder itself; the system lets go of it however the process ends
+  NameMap<std::string> files_in_memory;
+  bool written = false;
+};
+
+WorldFolder::WorldFolder(std::string path) : state_(std::make_unique<State>()) {
+  state_->path = path;
+  if (in_memory()) return;
+
+  std::error_code failure;
+  fs::create_directories(path, failure);
+  if (failure) throw StorageError(cat("cannot make the world folder ", path, ": ", failure.message()));
+
+  OpenFile& lock = state_->lock.emplace(path, O_RDONLY | O_DIRECTORY);
+  if (lock.is_open() && lock.try_lock()) return;
+  if (errno == EWOULDBLOCK) throw StorageError(cat("the world ", path, " is in use by another process"));
+  throw StorageError(cat("cannot open the world folder ", path, ": ", std::strerror(errno)));
+}
+
+WorldFolder::~WorldFolder() = default;
+
+bool WorldFolder::in_memory() const { return state_->path.empty(); }
+
+std::string WorldFolder::path_of(std::string_view name) const {
+  return cat(state_->path, in_memory() || state_->path.ends_with('/') ? "" : "/", name);
+}
+
+bool WorldFolder::exists(std::string_view name) const {
+  if (in_memory()) return state_->files_in_memory.contains(name);
+  std::error_code ignored;
+  return stays_inside(name) && fs::exists(path_of(name), ignored);
+}
+
+std::optional<std::string> WorldFolder::read(std::string_view name) const {
+  if (!stays_inside(name)) return std::nullopt;
+  if (!in_memory()) return read_file(path_of(name));
+  const std::string* content = find_in(state_->files_in_memory, name);
+  return content ? std::optional(*content) : std::nullopt;
+}
+
+std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {
+  if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
+  if (in_memory())
+    state_->files_in_memory[std::string(name)] = content;
+  else if (auto failure = write_file(path_of(name), content))
+    return failure;
+  state_->written = true;
+  return std::nullopt;
+}
+
+bool WorldFolder::take_written() { return std::exchange(state_->written, false); }
+
+}  // namespace hollowdeep

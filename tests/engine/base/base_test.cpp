@@ -1,0 +1,92 @@
+#include <gmock/gmock.h>
+
+#include <climits>
+
+#include "engine/base/bytes.h"
+#include "engine/base/clock.h"
+#include "engine/base/events.h"
+#include "engine/base/random.h"
+#include "engine/base/text.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::ElementsAre;
+
+TEST(Text, NumbersArePrintedOneWay) {
+  EXPECT_EQ(cat(10.0, ' ', -0.0, ' ', 0.1 + 0.2, ' ', 1.0 / 3, ' ', 1e14, ' ', 1e-5),
+            "10 0 0.3 0.33333333333333 1e+14 1e-05");
+}
+
+TEST(Text, OnlyFiniteDecimalNumbersParse) {
+  EXPECT_EQ(parse_number(" +1.5e2\n"), 150);
+  EXPECT_EQ(parse_int("-2147483648"), INT_MIN);
+  for (const char* text : {"", " ", "nan", "inf", "-inf", "1e999", "0x10", "1 2", "1a", "+-1", "+"})
+    EXPECT_EQ(parse_number(text), std::nullopt) << text;
+  for (const char* text : {"1.5", "2147483648", "99999999999999999999"})
+    EXPECT_EQ(parse_int(text), std::nullopt) << text;
+
+  for (const char* text : {"(1,2.5,-3)", "1, 2.5, -3", "1 2.5 -3"}) EXPECT_EQ(parse_pos(text), (Vec3{1, 2.5, -3}));
+  for (const char* text : {"(", "()", "(1,2)", "1,2,3,4", "1,,2,3", "(1,nan,3)"}) EXPECT_FALSE(parse_pos(text)) << text;
+}
+
+TEST(Text, SplitsJoinsAndReplaces) {
+  EXPECT_THAT(split(",a,,b,", ','), ElementsAre("a", "b"));
+  EXPECT_EQ(join(split_keeping_empty(",a,,b,", ','), "+"), "+a++b+");
+  EXPECT_EQ(replace_all("aaa", "a", "aa"), "aaaaaa");
+  EXPECT_EQ(replace_all("abc", "", "x"), "abc");
+}
+
+TEST(Bytes, ValuesComeBackAndEveryTruncationThrows) {
+  ByteWriter writer;
+  writer.u16(0xFFFE);
+  writer.varint(UINT64_MAX);
+  writer.signed_varint(INT64_MIN);
+  writer.signed_varint(-1);
+  writer.vec3({0.1, -2, 1e300});
+  writer.string("text");
+
+  const auto read_all = [](std::string_view bytes) {
+    ByteReader reader(bytes);
+    return reader.u16() == 0xFFFE && reader.varint() == UINT64_MAX && reader.signed_varint() == INT64_MIN &&
+           reader.signed_varint() == -1 && reader.vec3() == Vec3{0.1, -2, 1e300} && reader.string() == "text" &&
+           reader.at_end();
+  };
+  EXPECT_TRUE(read_all(writer.bytes()));
+  for (std::size_t size = 0; size < writer.bytes().size(); ++size)
+    EXPECT_THROW(read_all(writer.bytes().substr(0, size)), FormatError) << size;
+  EXPECT_THROW(ByteReader(std::string(11, '\xFF')).varint(), FormatError);
+  EXPECT_THROW(ByteReader("\x05").varint_below(5), FormatError);
+}
+
+TEST(Random, FollowsItsSeedAndCoversItsRange) {
+  EXPECT_EQ(Random(0).bits(), 0xE220A8397B1DCDAFull);  // saved worlds depend on the sequence
+  EXPECT_NE(mix_seed(mix_seed(1, 2), 3), mix_seed(mix_seed(1, 3), 2));
+
+  Random random(7);
+  std::set<int> seen;
+  for (int i = 0; i < 200; ++i) seen.insert(random.between(-1, 2));
+  EXPECT_THAT(seen, ElementsAre(-1, 0, 1, 2));
+  EXPECT_EQ(random.between(5, 1), 5);
+  EXPECT_NE(random.between(INT_MIN, INT_MAX), random.between(INT_MIN, INT_MAX));
+}
+
+TEST(Clock, TheDayWrapsAndTheWallClockFollowsTheSteps) {
+  Clock clock(5000, -0.25, 1'000'000);
+  EXPECT_EQ(clock.time_of_day(), 0.75);
+  clock.advance(Clock::kDayLength / 2);
+  EXPECT_EQ(clock.time_of_day(), 0.25);
+  EXPECT_EQ(clock.wall_seconds(), 1'000'600);
+  EXPECT_EQ(to_millis(std::nan("")), 0);
+  EXPECT_GT(to_millis(1e300), 0);
+}
+
+TEST(Log, AGuardedFailureIsLoggedAsAnError) {
+  std::string logged;
+  const EventSink sink = [&](Event event) { logged = cat(event.name, '|', event.text); };
+  Log(sink).guard("a timer", [] { throw std::runtime_error("broke"); });
+  EXPECT_EQ(logged, "error|a timer: broke");
+}
+
+}  // namespace
+}  // namespace hollowdeep

@@ -1,0 +1,186 @@
+#include <gmock/gmock.h>
+#include <sys/resource.h>
+
+#include <csignal>
+
+#include "engine/base/text.h"
+#include "engine/storage/database.h"
+#include "engine/storage/sql.h"
+#include "engine/storage/world_folder.h"
+#include "tests/engine/support/temporary_folder.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::KilledBySignal;
+using testing::Optional;
+using testing::ThrowsMessage;
+
+constexpr auto kNodes = Database::Layer::nodes, kEntities = Database::Layer::entities;
+constexpr NodePos kBlock{1, -2, 3};
+
+// While this lives, no file can grow past a few bytes.
+class FullDisk {
+ public:
+  FullDisk() : old_handler_(std::signal(SIGXFSZ, SIG_IGN)) {
+    getrlimit(RLIMIT_FSIZE, &old_limit_);
+    const rlimit tiny{4, old_limit_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &tiny);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &old_limit_);
+    std::signal(SIGXFSZ, old_handler_);
+  }
+
+ private:
+  sighandler_t old_handler_;
+  rlimit old_limit_;
+};
+
+struct Storage : testing::Test {
+  void save_one_block() {
+    Database database(folder);
+    database.write_block(kNodes, kBlock, "stone and more stone");
+    database.commit();
+  }
+
+  TemporaryFolder temporary;
+  WorldFolder folder{temporary.path_of("world")};
+  const std::string database_path = folder.path_of("world.sqlite");
+};
+
+TEST_F(Storage, FilesStayInsideTheFolderOnDiskAndInMemory) {
+  WorldFolder in_memory("");
+  ASSERT_EQ(write_file(temporary.path_of("secret"), "outside"), std::nullopt);
+  for (WorldFolder* world : {&folder, &in_memory}) {
+    for (const std::string& name : {cat("../secret"), cat("a/../../secret"), temporary.path_of("secret"), cat("")}) {
+      EXPECT_NE(world->write(name, "x"), std::nullopt) << name;
+      EXPECT_FALSE(world->exists(name) || world->read(name)) << name;
+    }
+    EXPECT_FALSE(world->take_written());
+
+    const std::string content("a\0\r\nb", 5);
+    EXPECT_EQ(world->write("schems/a..b", content), std::nullopt);
+    EXPECT_TRUE(world->exists("schems/a..b"));
+    EXPECT_EQ(world->read("schems/a..b"), content);
+    EXPECT_EQ(world->read("schems"), std::nullopt);
+    EXPECT_TRUE(world->take_written());
+    EXPECT_FALSE(world->take_written());
+  }
+  EXPECT_EQ(read_file(temporary.path_of("secret")), "outside");
+}
+
+TEST_F(Storage, AFailedWriteKeepsTheOldFile) {
+  ASSERT_EQ(folder.write("notes", "old"), std::nullopt);
+  const auto failure = (FullDisk(), folder.write("notes", "far too long"));
+  EXPECT_THAT(failure, Optional(HasSubstr("notes")));
+  EXPECT_EQ(folder.read("notes"), "old");
+  EXPECT_FALSE(folder.exists("notes.tmp"));
+}
+
+TEST_F(Storage, ASecondProcessIsRefusedUntilTheFirstLetsGo) {
+  const auto open_or_exit = [&] {
+    try {
+      WorldFolder second(temporary.path_of("other"));
+    } catch (const StorageError& refusal) {
+      std::fputs(refusal.what(), stderr);
+      std::_Exit(2);
+    }
+    std::_Exit(0);
+  };
+  {
+    const WorldFolder first(temporary.path_of("other"));
+    EXPECT_EXIT(open_or_exit(), testing::ExitedWithCode(2), "in use by another process");
+  }
+  EXPECT_EXIT(open_or_exit(), testing::ExitedWithCode(0), "");
+}
+
+TEST_F(Storage, ReadsSeeWritesBeforeAndAfterTheCommit) {
+  WorldFolder in_memory("");
+  for (WorldFolder* world : {&folder, &in_memory}) {
+    Database database(*world);
+    database.write_block(kEntities, kBlock, "a sheep");
+    database.write_record("player", "bob", "old");
+    database.write_record("player", "cy", "old");
+    database.commit();
+
+    database.write_block(kNodes, kBlock, "");
+    database.erase_block(kEntities, kBlock);
+    database.write_record("player", "ann'--", {});
+    database.erase_record("player", "bob");
+    database.write_record("ban", "dee", "x");
+    for (int round = 0; round < 2; ++round, database.commit()) {
+      EXPECT_EQ(database.read_block(kNodes, kBlock), "");
+      EXPECT_TRUE(database.has_block(kNodes, kBlock));
+      EXPECT_FALSE(database.has_block(kEntities, kBlock) || database.read_block(kEntities, kBlock));
+      EXPECT_THAT(database.record_keys("player"), ElementsAre("ann'--", "cy"));
+      EXPECT_EQ(database.read_record("player", "ann'--"), "");
+      EXPECT_EQ(database.read_record("player", "bob"), std::nullopt);
+    }
+  }
+}
+
+TEST_F(Storage, AKilledProcessLeavesItsLastCommit) {
+  const auto play_until_killed = [&] {
+    Database database(folder);
+    database.write_block(kNodes, kBlock, "saved");
+    database.commit();
+    database.write_block(kNodes, kBlock, "not saved");
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(play_until_killed(), KilledBySignal(SIGKILL), "");
+  EXPECT_EQ(Database(folder).read_block(kNodes, kBlock), "saved");
+}
+
+TEST_F(Storage, AFailedCommitStoresNothingAndIsTriedAgain) {
+  Database database(folder);
+  database.write_block(kNodes, kBlock, "stone");
+  database.write_record("world", "seed", "7");
+  EXPECT_THROW((FullDisk(), database.commit()), StorageError);
+  EXPECT_FALSE(Database(folder).has_block(kNodes, kBlock));
+
+  database.commit();
+  EXPECT_EQ(Database(folder).read_block(kNodes, kBlock), "stone");
+  EXPECT_EQ(Database(folder).read_record("world", "seed"), "7");
+}
+
+TEST_F(Storage, ADamagedBlockIsReportedAndKept) {
+  save_one_block();
+  SqlConnection sql(database_path);
+  const std::string damaged = replace_all(sql.first("SELECT data FROM blocks").value(), "more", "mere");
+  sql.run("UPDATE blocks SET data = ?", {SqlConnection::Blob{damaged}});
+
+  Database database(folder);
+  EXPECT_THAT([&] { database.read_block(kNodes, kBlock); }, ThrowsMessage<StorageError>(HasSubstr("(1,-2,3)")));
+  database.erase_block(kNodes, kBlock);
+  database.write_block(kNodes, kBlock, "fresh terrain");
+  database.commit();
+  EXPECT_EQ(sql.first("SELECT data FROM blocks"), damaged);
+}
+
+TEST_F(Storage, AnUnusableDatabaseIsReportedAndLeftAlone) {
+  save_one_block();
+  const std::string sound = read_file(database_path).value();
+  constexpr std::size_t kPage = 4096, kLowByteOfVersion = 63;
+  const auto patched = [&](std::size_t at, std::string bytes) { return cat(sound).replace(at, bytes.size(), bytes); };
+
+  const std::pair<std::string, const char*> cases[] = {
+      {"this is not a database, though it has the name of one", "damaged"},
+      {sound.substr(0, kPage * 2), "damaged"},
+      {patched(kPage, std::string(kPage, 'x')), "damaged"},
+      {patched(kLowByteOfVersion, "\x09"), "format version 9"},
+      {patched(kLowByteOfVersion, {'\0'}), "not a world database"},
+  };
+  for (const auto& [content, complaint] : cases) {
+    ASSERT_EQ(write_file(database_path, content), std::nullopt);
+    EXPECT_THAT([&] { Database database(folder); },
+                ThrowsMessage<StorageError>(AllOf(HasSubstr("world.sqlite"), HasSubstr(complaint))));
+    EXPECT_TRUE(read_file(database_path) == content) << complaint;
+  }
+}
+
+}  // namespace
+}  // namespace hollowdeep
