@@ -46,8 +46,15 @@ class Effects {
   bool is_spawning(int id) const;
 
  private:
+  int next_id();
+  void report(Event::Type type, const Sound& sound) const;
+
   const EventSink& sink_;
   const Clock& clock_;
+  int last_id_ = 0;
+  // Lasting effects are kept apart, so that a flood of brief ones cannot push them out.
+  std::map<int, Sound> single_sounds_, loops_;
+  std::map<int, Millis> timed_spawners_, endless_spawners_;  // to when they end
 };
 
 }  // namespace hollowdeep

@@ -71,6 +71,8 @@ class Form {
   const std::string& text() const { return text_; }
 
  private:
+  Form& element(std::string_view kind, std::string_view arguments);
+
   std::string text_;
 };
 

@@ -52,6 +52,10 @@ class Inventory {
   ItemStack remove(std::string_view list, const ItemStack& stack);
 
  private:
+  List& make_list(std::string_view list);
+  std::span<ItemStack> writable_slots(std::string_view list);
+  ItemStack resolved(ItemStack stack) const;
+
   const Items* items_;
   std::vector<List> lists_;
 };

@@ -10,7 +10,7 @@ class Items;
 class Random;
 
 // A test on node kinds that costs one table look-up. It keeps up with later registrations and aliases, so a unit can
-// make its sets as it loads.
+// make its sets as it loads. The test should go by the definition that it is given, and not by other nodes.
 class NodeSet {
  public:
   NodeSet(const Items& items, std::function<bool(const NodeDef&)> test);
@@ -31,6 +31,8 @@ class NodeSet {
 // Every look-up by name resolves aliases. Definitions keep their address for the life of the registry.
 class Items {
  public:
+  static constexpr std::string_view kGroupPrefix = "group:";
+
   Items();
   ~Items();
 
@@ -52,13 +54,14 @@ class Items {
   const ItemDef* find(std::string_view name) const;
   const NodeDef* find_node(std::string_view name) const;
   const ItemDef& hand() const;
-  const std::vector<const ItemDef*>& all() const;        // in registration order, nodes included
+  const std::vector<const ItemDef*>& all() const;        // in registration order, nodes and the hand included
   const std::vector<const NodeDef*>& all_nodes() const;  // likewise
 
   int group(std::string_view item, std::string_view group) const;
   int stack_max(std::string_view item) const;
   // Whether an item is what a recipe cell or a filter asks for: an id, or "group:a" or "group:a,b" for all of them.
   bool matches(std::string_view item, std::string_view pattern) const;
+  bool matches(const ItemDef& def, std::string_view pattern) const;
   // The item's capabilities, else the hand's.
   const ToolCapabilities& tool_capabilities(std::string_view item) const;
 
@@ -83,10 +86,17 @@ class Items {
   std::optional<double> dig_time(const NodeDef& node, std::string_view item) const;
 
  private:
+  friend class NodeSet;
   struct State;
+
+  const ItemDef& register_plain(std::string_view name, ItemDef def, ItemType type);
+  void note_addition() const { ++revision_; }
+  void note_rewrite() { last_rewrite_ = ++revision_; }
+
   std::unique_ptr<State> state_;
   mutable std::vector<const NodeDef*> by_id_;
   mutable std::uint32_t revision_ = 1;
+  std::uint32_t last_rewrite_ = 0;  // since this revision names have only been added, so a NodeSet need only catch up
 };
 
 inline bool NodeSet::contains(ContentId id) const {
