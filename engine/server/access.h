@@ -12,7 +12,7 @@ bool is_player_name(std::string_view name);
 
 struct Privilege {
   std::string description;
-  bool give_to_singleplayer = true;
+  bool give_to_singleplayer = false;
 };
 
 // Who may do what, and who is banned. Kept by name in the world database, so it also covers players who are away.

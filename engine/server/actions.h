@@ -25,8 +25,8 @@ struct Actions {
                                        std::optional<int> param2)>
       place_node;
 
-  // A place action that lays the node along the face aimed at, as for logs; sneaking turns a wall placement round.
-  // It places by itself, without going through place_node.
+  // A place action that lays the node along the face aimed at, as for logs; sneaking keeps it upright.
+  // It sets the node directly, so place_node, the after-place action and the hooks do not run.
   ItemAction rotate_and_place;
 
   std::function<void(NodePos pos)> remove_node;

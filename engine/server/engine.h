@@ -15,7 +15,6 @@
 
 namespace hollowdeep {
 
-class DelayedCalls;
 class Mapgen;
 
 struct WorldOptions {

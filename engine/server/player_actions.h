@@ -43,6 +43,9 @@ class PlayerActions {
   ItemStack craft();  // once, into `main`; empty when there is no recipe or no room
 
  private:
+  bool may_interact() const;
+  template <class Action>
+  void with_wielded(std::string_view what, Action action);
   void deliver(const OpenForm& screen, const Fields& fields);
 
   Engine& engine_;

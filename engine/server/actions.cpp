@@ -1,0 +1,140 @@
+#include "engine/server/actions.h"
+
+#include "engine/server/engine.h"
+
+namespace hollowdeep {
+namespace {
+
+void wear_by_digging(Engine& engine, Player& player, Node node) {
+  ItemStack tool = player.wielded();
+  const ItemDef* def = engine.items.find(tool.name);
+  if (!def) return;
+  if (def->after_use) {
+    def->after_use(tool, player, node);
+  } else if (def->tool_capabilities) {
+    for (const auto& [group, capability] : def->tool_capabilities->groups) {
+      if (capability.uses == 0 || !capability.times.contains(engine.items.def(node).groups[group])) continue;
+      tool.add_wear(kMaxWear / capability.uses + 1);
+      break;
+    }
+  }
+  player.set_wielded(tool);
+}
+
+void dig_node(Engine& engine, NodePos pos, Node node, Object* digger) {
+  const NodeDef& def = engine.items.def(node);
+  Player* player = as_player(digger);
+  if (!def.diggable || (player && def.can_dig && !def.can_dig(pos, *player))) return;
+
+  const auto drops = engine.items.node_drops(def.name, player ? player->wielded().name : "", engine.random);
+  if (player) wear_by_digging(engine, *player, node);
+  const NodeMeta old_meta = engine.map.read_meta(pos);
+  engine.actions.remove_node(pos);
+  for (const std::string& drop : drops)
+    player ? engine.give_or_drop(*player, drop) : void(engine.actions.spawn_item(pos, drop));
+  if (def.after_dig_node) def.after_dig_node(pos, node, old_meta, digger);
+  engine.hooks.node_dug.run(pos, node, digger);
+}
+
+bool ran_rightclick_action(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
+  if (!pointed.is_node() || player.controls.sneak) return false;
+  const Node node = engine.map.get(pointed.under);
+  const auto& action = engine.items.def(node).on_rightclick;
+  if (action) action(pointed.under, node, player, stack);
+  return bool(action);
+}
+
+void place_item(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
+  if (ran_rightclick_action(engine, stack, player, pointed)) return;
+  if (engine.items.find_node(stack.name)) engine.actions.place_node(stack, &player, pointed, std::nullopt);
+}
+
+std::optional<NodePos> free_cell(const Map& map, const Pointed& pointed) {
+  if (!pointed.is_node()) return std::nullopt;
+  for (const NodePos pos : {pointed.under, pointed.above})
+    if (map.is_loaded(pos) && map.def(pos).buildable_to) return pos;
+  return std::nullopt;
+}
+
+int natural_param2(const NodeDef& def, Object* placer, const Pointed& pointed) {
+  if (def.param2 == Param2::wallmounted) return dir_to_wallmounted(pointed.under - pointed.above);
+  if (def.param2 == Param2::facedir && placer) return dir_to_facedir(pointed.above.centre() - placer->pos());
+  return 0;
+}
+
+bool put_down(Engine& engine, NodePos pos, const NodeDef& def, int param2) {
+  if (!engine.map.set(pos, Node{def.id, 0, std::uint8_t(param2)})) return false;
+  engine.effects.play({.name = def.sounds.place.name, .pos = pos, .gain = def.sounds.place.gain});
+  return true;
+}
+
+std::optional<NodePos> place_node(Engine& engine, ItemStack& stack, Object* placer, const Pointed& pointed,
+                                  std::optional<int> param2) {
+  const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
+  const auto pos = free_cell(engine.map, pointed);
+  if (!def || !pos) return std::nullopt;
+
+  const Node replaced = engine.map.get(*pos);
+  const int turn = param2 ? *param2 : natural_param2(*def, placer, pointed);
+  if (!put_down(engine, *pos, *def, turn)) return std::nullopt;
+  if (Player* player = as_player(placer)) {
+    if (def->after_place_node)
+      engine.log.guard("after-place action", [&] { def->after_place_node(*pos, *player, stack, pointed); });
+    engine.hooks.node_placed.run({*pos, Node{def->id, 0, std::uint8_t(turn)}, replaced, *player, stack, pointed});
+  }
+  stack.take();
+  return pos;
+}
+
+// The facing whose top points out of the given face.
+int facing_out_of(NodePos face) {
+  constexpr NodePos kTops[] = {{0, 1, 0}, {0, 0, 1}, {0, 0, -1}, {1, 0, 0}, {-1, 0, 0}, {0, -1, 0}};
+  return 4 * int((std::find(std::begin(kTops), std::end(kTops), face) - kTops) % 6);
+}
+
+void rotate_and_place(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
+  if (ran_rightclick_action(engine, stack, player, pointed)) return;
+  const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
+  const auto pos = free_cell(engine.map, pointed);
+  if (!def || !pos) return;
+
+  const bool upright = player.controls.sneak || *pos == pointed.under;
+  const int axis = upright ? 0 : facing_out_of(pointed.above - pointed.under);
+  if (put_down(engine, *pos, *def, axis == 0 ? dir_to_facedir(player.look_dir()) : axis)) stack.take();
+}
+
+ItemEntity* spawn_item(Engine& engine, Vec3 pos, const ItemStack& stack) {
+  auto* entity = as<ItemEntity>(engine.objects.spawn(ItemEntity::kName, pos));
+  if (entity) entity->set_item(stack);
+  return entity;
+}
+
+ItemAction item_eat(Engine& engine, int points, std::string_view replacement) {
+  return [&engine, points, left = ItemStack(replacement)](ItemStack& stack, Player& eater, const Pointed&) {
+    if (stack.take().empty()) return;
+    if (stack.empty())
+      stack = left;
+    else if (!left.empty())
+      engine.give_or_drop(eater, left);
+    eater.set_hp(eater.hp() + points);
+  };
+}
+
+}  // namespace
+
+Actions builtin_actions(Engine& engine) {
+  const auto bound = [&engine](auto action) { return std::bind_front(action, std::ref(engine)); };
+  return {
+      .dig_node = bound(dig_node),
+      .place_item = bound(place_item),
+      .place_node = bound(place_node),
+      .rotate_and_place = bound(rotate_and_place),
+      .remove_node = [&engine](NodePos pos) { engine.map.set(pos, Node{kAir}); },
+      .spawn_item = bound(spawn_item),
+      .register_alias = [&engine](std::string_view alias,
+                                  std::string_view target) { engine.items.add_alias(alias, target); },
+      .item_eat = bound(item_eat),
+  };
+}
+
+}  // namespace hollowdeep

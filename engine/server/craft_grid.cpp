@@ -1,0 +1,48 @@
+#include "engine/server/player_actions.h"
+
+namespace hollowdeep {
+namespace {
+
+std::vector<ItemStack> grid_of(const Player& player) {
+  const auto slots = player.inventory.slots("craft");
+  return {slots.begin(), slots.end()};
+}
+
+CraftResult match(Engine& engine, Player& player, const std::vector<ItemStack>& grid) {
+  const int width = player.inventory.width("craft");
+  CraftResult result = engine.recipes.craft(grid, width > 0 ? width : 3);
+  if (!result) {
+    result.remaining = grid;
+    for (ItemStack& cell : result.remaining) cell.take();
+  }
+  return result;
+}
+
+ItemStack previewed(Engine& engine, Player& player, const std::vector<ItemStack>& grid, ItemStack output) {
+  engine.hooks.craft_preview.run(output, player, grid);
+  return output;
+}
+
+}  // namespace
+
+void update_craft_preview(Engine& engine, Player& player) {
+  if (player.inventory.is_empty("craft")) return player.inventory.clear("craftpreview");
+  const auto grid = grid_of(player);
+  player.inventory.set("craftpreview", 1, previewed(engine, player, grid, match(engine, player, grid).output));
+}
+
+ItemStack PlayerActions::craft() {
+  if (!may_interact() || player_.inventory.is_empty("craft")) return {};
+  const auto grid = grid_of(player_);
+  CraftResult result = match(engine_, player_, grid);
+  const ItemStack expected = previewed(engine_, player_, grid, result.output);
+  if (expected.empty() || !player_.inventory.has_room("main", expected)) return {};
+
+  player_.inventory.set_slots("craft", std::move(result.remaining));
+  engine_.hooks.craft.run(result.output, player_, grid);
+  engine_.give_or_drop(player_, result.output);
+  for (const ItemStack& replacement : result.displaced) engine_.give_or_drop(player_, replacement);
+  return result.output;
+}
+
+}  // namespace hollowdeep

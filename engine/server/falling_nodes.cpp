@@ -1,0 +1,88 @@
+#include "engine/server/falling_nodes.h"
+
+#include "engine/server/engine.h"
+
+namespace hollowdeep {
+namespace {
+
+constexpr std::string_view kFallingNode = "__builtin:falling_node";
+
+bool supports(const Map& map, NodePos pos) { return !map.is_loaded(pos) || map.def(pos).walkable; }
+
+void break_into_items(Engine& engine, NodePos pos) {
+  const auto drops = engine.items.node_drops(engine.map.name(pos), "", engine.random);
+  engine.actions.remove_node(pos);
+  for (const std::string& drop : drops) engine.actions.spawn_item(pos, drop);
+}
+
+// Its static data is the node's name, a blank and its param2.
+class FallingNode final : public Entity {
+ public:
+  explicit FallingNode(Engine& engine) : engine_(engine) {
+    set_body({.box = {{-0.49, -0.5, -0.49}, {0.49, 0.5, 0.49}}, .physical = true, .collides_with_objects = false});
+    armour_groups = {{"immortal", 1}};
+    appearance.visual = "wielditem";
+  }
+
+  std::string static_data() const override { return cat(engine_.items.name(node_), " ", node_.param2); }
+
+  void on_activate(std::string_view static_data, double) override {
+    const auto words = split(static_data, ' ');
+    if (words.size() != 2) return remove();
+    node_ = engine_.items.node(words[0], parse_int(words[1]).value_or(0));
+    appearance.textures = {words[0]};
+    set_acceleration({0, -10, 0});
+  }
+
+  void on_step(double) override {
+    if (velocity().y == 0) land();
+  }
+
+ private:
+  void land() {
+    Map& map = engine_.map;
+    NodePos cell = node_at(pos());
+    while (map.is_loaded(cell) && map.def(cell).walkable) cell = cell.above();
+    if (!map.is_loaded(cell) || !map.is_loaded(cell.below())) return;
+
+    if (!map.def(cell).buildable_to) break_into_items(engine_, cell);
+    map.set(cell, node_);
+    remove();
+    drop_unsupported_nodes(engine_, cell);
+  }
+
+  Engine& engine_;
+  Node node_;
+};
+
+bool came_loose(Engine& engine, NodePos pos) {
+  const Node node = engine.map.get(pos);
+  const NodeDef& def = engine.items.def(node);
+  if (def.groups["falling_node"] && !supports(engine.map, pos.below())) {
+    if (!engine.objects.spawn(kFallingNode, pos, cat(def.name, " ", node.param2))) return false;
+    engine.actions.remove_node(pos);
+    return true;
+  }
+  if (!def.groups["attached_node"]) return false;
+  const NodePos support = def.param2 == Param2::wallmounted ? pos + wallmounted_to_dir(node.param2) : pos.below();
+  if (supports(engine.map, support)) return false;
+  break_into_items(engine, pos);
+  return true;
+}
+
+}  // namespace
+
+void register_falling_node(Engine& engine) { engine.objects.register_entity<FallingNode>(kFallingNode, engine); }
+
+void drop_unsupported_nodes(Engine& engine, NodePos pos) {
+  std::vector<NodePos> changed{pos};
+  came_loose(engine, pos);
+  while (!changed.empty()) {
+    const NodePos centre = changed.back();
+    changed.pop_back();
+    for (const NodePos offset : kFaceOffsets)
+      if (came_loose(engine, centre + offset)) changed.push_back(centre + offset);
+  }
+}
+
+}  // namespace hollowdeep
