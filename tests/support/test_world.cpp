@@ -1,21 +1,9 @@
 #include "tests/support/test_world.h"
 
-#include <cstdlib>
-#include <filesystem>
-
 #include "engine/map/voxel_buffer.h"
 #include "mods/default/default.h"
 
 namespace hollowdeep {
-namespace {
-
-std::string make_temporary_folder() {
-  std::string path = std::filesystem::temp_directory_path() / "hollowdeep-XXXXXX";
-  if (!mkdtemp(path.data())) throw std::runtime_error("cannot make " + path);
-  return path;
-}
-
-}  // namespace
 
 void PrintTo(const ItemStack& stack, std::ostream* out) { *out << '"' << stack.to_string() << '"'; }
 void PrintTo(NodePos pos, std::ostream* out) { *out << format_pos(pos); }
@@ -25,15 +13,13 @@ TestWorld::TestWorld() : TestWorld(Options{}) {}
 
 TestWorld::TestWorld(Options options) : options_(std::move(options)) {
   if (!options_.ask_language) options_.settings.try_emplace("language", "en");
-  if (options_.on_disk) folder_ = make_temporary_folder();
+  if (options_.on_disk) folder_.emplace();
   start();
 }
 
 TestWorld::~TestWorld() {
   game_.reset();
   for (const std::string& error : errors_) ADD_FAILURE() << "the engine logged an error: " << error;
-  std::error_code ignored;
-  if (!folder_.empty()) std::filesystem::remove_all(folder_, ignored);
 }
 
 Default& TestWorld::default_() { return unit<Default>(); }
@@ -64,7 +50,7 @@ void TestWorld::start() {
     if (event.type == Event::Type::log && event.name == "error") errors_.push_back(event.text);
     events.push_back(std::move(event));
   };
-  const WorldOptions world{.folder = folder_,
+  const WorldOptions world{.folder = folder_ ? folder_->path() : "",
                            .seed = options_.seed,
                            .flat = options_.flat,
                            .platform = options_.platform,
@@ -77,7 +63,7 @@ void TestWorld::restart() {
   start();
 }
 
-std::string TestWorld::path_of(std::string_view file) const { return cat(folder_, "/", file); }
+std::string TestWorld::path_of(std::string_view file) const { return folder_.value().path_of(file); }
 
 void TestWorld::set(NodePos pos, std::string_view node, int param2) {
   EXPECT_TRUE(engine().items.find_node(node)) << "no such node: " << node;

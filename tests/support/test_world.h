@@ -5,6 +5,7 @@
 
 #include "engine/server/player_actions.h"
 #include "game/game.h"
+#include "tests/engine/support/temporary_folder.h"
 
 namespace hollowdeep {
 
@@ -119,7 +120,7 @@ class TestWorld {
   friend class TestPlayer;
 
   Options options_;
-  std::string folder_;
+  std::optional<TemporaryFolder> folder_;
   NameMap<std::vector<std::string>> chat_;
   std::vector<std::string> errors_;
   std::unique_ptr<Game> game_;
