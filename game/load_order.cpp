@@ -1,10 +1,12 @@
 #include "game/game.h"
+#include "mods/default/default.h"
 
 namespace hollowdeep {
 
 // Hooks run in the order they were added, and several units work from what was registered before them.
 void Game::load_units() {
   // The base unit owns the shared table, and its hooks set a player up for everyone else's.
+  [[maybe_unused]] Default* default_ = load<Default>("default");
 
   // Hunger replaces the eat action, so it comes before every unit that makes foods.
 

@@ -1,0 +1,25 @@
+#pragma once
+
+#include "mods/default/default.h"
+
+// The screen on which a player feeds Wikki, and the slots behind it.
+namespace hollowdeep {
+
+// The item's group `derzhalo`, `gem` or `flesh`.
+int get_stick_tier(const Items& items, const ItemStack& stack);
+int get_gem_tier(const Items& items, const ItemStack& stack);
+int get_flesh_tier(const Items& items, const ItemStack& stack);
+
+// Wikki's picture, which reaches over the edge of a screen that is 9 wide.
+Form wikki_portrait();
+
+// Each tier of the handle opens one gem slot.
+Form summon_formspec(const Default& d, PlayerName player, int handle_tier);
+void show_summon_screen(const Default& d, Player& player, int handle_tier);
+void answer_summon_screen(Default& d, const Submission& submission);
+
+void create_summon_inventory(Default& d, const Player& player);
+// The slots are not saved, so a player who goes gets their contents back.
+void return_summon_items(Default& d, Player& player);
+
+}  // namespace hollowdeep

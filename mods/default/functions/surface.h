@@ -1,0 +1,19 @@
+#pragma once
+
+#include "engine/map/map.h"
+
+namespace hollowdeep {
+
+// The height of the first node that is not air, from `plus` above the position down to `minus` below it; the position's
+// own height when there is none. It loads nothing, and land that is not loaded counts as a node.
+int get_surface(const Map& map, NodePos pos, int plus = 50, int minus = 200);
+
+struct Ground {
+  int y;    // of the ground
+  int top;  // of whatever stands highest on it
+};
+
+// Like get_surface, but it goes on down through trees, plants, liquids and wooden buildings.
+Ground get_surface_forced(const Map& map, NodePos pos, int plus = 50, int minus = 200);
+
+}  // namespace hollowdeep
