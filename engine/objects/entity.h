@@ -4,6 +4,8 @@
 
 namespace hollowdeep {
 
+struct Shelf;
+
 // Units derive their entities from this. The constructor sets the starting body, appearance and HP; the entity is in
 // the world, with its id and position, from on_activate onwards.
 class Entity : public Object {
@@ -35,9 +37,23 @@ class Entity : public Object {
 
  private:
   friend class Objects;
+  friend class Scene;
+  friend class Shelves;
+
+  enum class Motion {
+    moving,
+    still,   // nothing drives it
+    lodged,  // its acceleration presses it against nodes
+  };
 
   std::string name_;
   double yaw_ = 0;
+  bool stepping_ = true;
+  bool kept_ = true;
+  Motion motion_ = Motion::moving;
+  bool awake_ = false;  // on the list of those that a step visits
+  Shelf* shelf_ = nullptr;
+  std::string last_static_data_;
 };
 
 // An item lying in the world. A game that brings its own registers it under kName.

@@ -5,7 +5,9 @@
 
 namespace hollowdeep {
 
+class Object;
 class Objects;
+class Scene;
 
 // How an object is drawn.
 struct Appearance {
@@ -27,6 +29,8 @@ struct Body {
   bool collides_with_objects = true;
   double step_height = 0;
   double weight = 5;
+
+  bool operator==(const Body&) const = default;
 };
 
 struct Animation {
@@ -71,9 +75,11 @@ class Object {
   virtual void punch(Punch punch) = 0;
 
   // An attached object is carried at `offset` (in nodes) from its parent, and is freed when the parent goes.
+  // Attaching an object to itself, or to something that it carries, does nothing.
   void attach_to(Object& parent, Vec3 offset = {}, Vec3 rotation = {});
   void detach();
   Object* parent() const;
+  Vec3 attached_rotation() const { return rotation_; }
 
   Groups armour_groups{{"fleshy", 100}};  // percent of each kind of damage that is taken; `immortal` takes none
   Appearance appearance;
@@ -82,17 +88,24 @@ class Object {
  protected:
   explicit Object(bool is_player);
 
-  Objects* objects_ = nullptr;
+  int damage_from(const Punch& punch) const;
+
+  Scene* scene_ = nullptr;  // null before the object enters the world, and once it is gone
   int hp_ = 1;
 
  private:
   friend class Objects;
+  friend class Player;
+  friend class Scene;
 
   ObjectId id_;
   bool is_player_;
   bool gone_ = false;
   Vec3 pos_, velocity_, acceleration_;
   Body body_;
+  Object* parent_ = nullptr;
+  std::vector<Object*> carried_;
+  Vec3 offset_, rotation_;
 };
 
 // The object as a Player or as some kind of entity; nullptr when it is something else, or null.

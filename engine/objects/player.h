@@ -80,12 +80,28 @@ class Player final : public Object {
 
  private:
   friend class Objects;
+  friend class Object;
+
+  enum class Medium { air, liquid, ladder, flight };
+
+  void step(Millis step);
+  void come_to_rest();
+  Medium medium() const;
+  Vec3 walking_velocity(Medium medium) const;
+  double climbing_speed(Medium medium) const;
+  void move(double seconds);
+  void land();
+  void breathe(Millis step);
+  void suffer_from_nodes(Millis step);
 
   std::string name_;
   int breath_ = kMaxBreath;
   int wield_slot_ = 1;
   double look_yaw_ = 0, look_pitch_ = 0;
   bool on_ground_ = false;
+  Vec3 push_;
+  double fallen_ = 0;  // since the top of the present fall
+  Millis without_air_ = 0, with_air_ = 0, since_harm_ = 0;
 };
 
 inline Player* as_player(Object* object) {

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "engine/map/map.h"
+#include "engine/objects/grid.h"
+#include "engine/objects/object.h"
+
+namespace hollowdeep {
+
+struct Move {
+  Vec3 by;
+  double step_height = 0;
+  bool keep_to_ground = false;  // goes nowhere that it would fall from
+};
+
+struct MoveResult {
+  Vec3 pos;
+  bool blocked[3] = {};  // by axis
+  bool firmly = true;    // nothing stopped it but loaded nodes
+
+  Vec3 without_blocked(Vec3 v) const { return {blocked[0] ? 0 : v.x, blocked[1] ? 0 : v.y, blocked[2] ? 0 : v.z}; }
+};
+
+// Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of whatever it
+// already overlaps, so that two which were put in one place can part.
+class Collider {
+ public:
+  Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
+
+  MoveResult move(const Object& object, const Move& move);
+  bool stands(const Object& object);
+
+  // How far from its position any box so far has reached, which is how much wider a search for boxes must be.
+  double reach() const { return reach_; }
+  void allow_for(const Box& box);
+
+ private:
+  struct Obstacle {
+    Box box;
+    bool firm;
+  };
+
+  void begin(const Object& object);
+  void gather(const Box& region);
+  void lift_out_of_floor(Vec3& pos);
+  void advance(MoveResult& result, Vec3 by, const Move& move);
+  void walk(MoveResult& result, Vec3 by, const Move& move) const;
+  const Obstacle* slide(Vec3& pos, int axis, double by) const;
+  bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
+
+  const Map& map_;
+  const Grid& solids_;
+  double reach_ = 0;
+
+  // Of the move in hand. The vectors are members so that a move allocates nothing.
+  const Object* mover_ = nullptr;
+  Box box_;
+  std::vector<Obstacle> obstacles_;
+  std::vector<Box> node_boxes_;
+};
+
+}  // namespace hollowdeep
