@@ -1,0 +1,85 @@
+#include "engine/map/active_blocks.h"
+
+#include <algorithm>
+
+namespace hollowdeep {
+
+ActiveBlocks::ActiveBlocks(const BlockTable& blocks, BlockStore& store, Database& database, const Log& log,
+                           Watcher watcher)
+    : blocks_(blocks), store_(store), force_loads_(database, log), watcher_(std::move(watcher)) {}
+
+void ActiveBlocks::force_load(BlockPos pos) {
+  force_loads_.hold(pos);
+  settled_ = false;
+}
+
+void ActiveBlocks::release_force_load(BlockPos pos) {
+  force_loads_.release(pos);
+  settled_ = false;
+}
+
+void ActiveBlocks::update(std::span<const BlockPos> players, std::span<const Area> kept) {
+  if (settled_ && std::ranges::equal(players, players_) && std::ranges::equal(kept, kept_)) return;
+  players_.assign(players.begin(), players.end());
+  kept_.assign(kept.begin(), kept.end());
+  // Set first, because the callbacks below may force-load or delete blocks and so call for another update.
+  settled_ = true;
+  hold(wanted(kLoadedRange));
+  activate(wanted(kActiveRange));
+}
+
+void ActiveBlocks::drop(BlockPos pos) {
+  deactivate(pos);
+  settled_ = false;
+}
+
+// In position order.
+std::vector<BlockPos> ActiveBlocks::wanted(int player_range) const {
+  std::vector<BlockPos> positions;
+  for (const BlockPos player : std::set(players_.begin(), players_.end()))
+    for (const BlockPos pos : Area::around(player, player_range).clipped_to(kAllBlocks)) positions.push_back(pos);
+  for (const Area& area : kept_) std::ranges::copy(blocks_covering(area), std::back_inserter(positions));
+  for (const auto& [pos, holders] : force_loads_.holders()) positions.push_back(pos);
+  std::ranges::sort(positions);
+  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  return positions;
+}
+
+void ActiveBlocks::hold(std::vector<BlockPos> positions) {
+  store_.bring_in(positions);
+  for (const BlockPos pos : held_) {
+    Block* block = blocks_.find(pos);
+    if (!block) continue;
+    block->held = false;
+    store_.linger(*block);
+  }
+  held_ = std::move(positions);
+  for (const BlockPos pos : held_)
+    if (Block* block = blocks_.find(pos)) block->held = true;
+}
+
+void ActiveBlocks::activate(const std::vector<BlockPos>& positions) {
+  std::vector<BlockPos> unwanted;
+  std::ranges::set_difference(active_, positions, std::back_inserter(unwanted));
+  for (const BlockPos pos : unwanted) deactivate(pos);
+
+  // All are marked before any is announced, so that what wakes in one block finds its neighbours active.
+  std::vector<Block*> woken;
+  for (const BlockPos pos : positions) {
+    Block* block = blocks_.find(pos);
+    if (!block || !block->held || block->active) continue;
+    block->active = true;
+    active_.insert(pos);
+    woken.push_back(block);
+  }
+  for (Block* block : woken)
+    if (block->active) watcher_.activated(*block);
+}
+
+void ActiveBlocks::deactivate(BlockPos pos) {
+  if (!active_.erase(pos)) return;
+  blocks_.find(pos)->active = false;
+  watcher_.deactivated(pos);
+}
+
+}  // namespace hollowdeep
