@@ -1,12 +1,18 @@
 #include "game/game.h"
+#include "mods/builtin_item/builtin_item.h"
 #include "mods/default/default.h"
+#include "mods/fire/fire.h"
+#include "mods/item_pickup/item_pickup.h"
+#include "mods/zutools/zutools.h"
 
 namespace hollowdeep {
 
 // Hooks run in the order they were added, and several units work from what was registered before them.
 void Game::load_units() {
   // The base unit owns the shared table, and its hooks set a player up for everyone else's.
-  [[maybe_unused]] Default* default_ = load<Default>("default");
+  Default* default_ = load<Default>("default");
+  load<builtin_item::BuiltinItem>("builtin_item", default_);
+  load<item_pickup::ItemPickup>("item_pickup", default_);
 
   // Hunger replaces the eat action, so it comes before every unit that makes foods.
 
@@ -17,12 +23,14 @@ void Game::load_units() {
   // Circuits, doors and machines.
 
   // Creatures, vehicles and explosives.
+  load<fire::Fire>("fire", default_);
 
   // The world beyond the base unit's terrain.
 
   // Editing and services. The editing pages must see a form before the creative inventory, or Back loses its page.
 
   // The tool set rates the nodes that exist by now. A node registered below this line has no dig times or drops.
+  load<zutools::Zutools>("zutools", default_);
 
   // Skills and enchanting copy the tools.
 

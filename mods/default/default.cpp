@@ -1,6 +1,12 @@
 #include "mods/default/default.h"
 
+#include "mods/default/functions/chat_hints.h"
+#include "mods/default/functions/loose_items.h"
+#include "mods/default/functions/recipe_checker.h"
+#include "mods/default/functions/reincarnator_guard.h"
+#include "mods/default/functions/replaced_actions.h"
 #include "mods/default/functions/sounds.h"
+#include "mods/default/functions/world_rules.h"
 
 namespace hollowdeep {
 namespace {
@@ -23,6 +29,16 @@ Default::Default(Engine& engine)
       remove_node(engine.actions.remove_node),
       register_alias(engine.actions.register_alias) {
   // World rules, and the actions that take the place of the engine's.
+  register_column_growth(engine);
+  register_contact_damage(*this);
+  register_liquid_reactions(engine);
+  replace_digging(*this);
+  replace_placing(*this);
+  replace_item_spawning(*this);
+  replace_node_removal(*this);
+  replace_alias_registration(*this);
+  register_reincarnator_privileges(engine);
+  register_chat_hints(engine);
 
   // Players.
 
@@ -38,6 +54,9 @@ Default::Default(Engine& engine)
   // Craft items and recipes.
 
   // Mine shafts and the recipe checker, which the Android build leaves out.
+  if (engine.options.platform != "Android") {
+    install_recipe_checker(engine);  // last, so that it sees the recipes of the other units only
+  }
 
   engine.log.print("[OK] Default loaded");
 }

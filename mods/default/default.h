@@ -115,6 +115,7 @@ struct Default {
 
   // Items
   CanDig can_dig;
+  const NodeSet reincarnators = engine.items.nodes({"ghosts:reincarnator"});
   NameMap<std::string> registered_aliases;
   std::vector<std::string> inditems;  // what village chests draw from
   bool enable_item_pickup = true, enable_item_drop = true;

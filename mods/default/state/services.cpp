@@ -5,7 +5,6 @@ namespace hollowdeep {
 Services::Services()
     : init_hunger([](Player&, bool) {}),
       save_ginv([](PlayerName) {}),
-      check_for_ghost_tool([](const Player&) { return false; }),
       set_armour([](Object&) {}),
       award([](PlayerName, const Achievement&) {}),
       on_furnace_craft([](const ItemStack&, Player&) {}),

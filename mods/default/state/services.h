@@ -15,8 +15,6 @@ struct Services {
 
   // ghosts. Mirrors the player's ghost store in `ginvs`.
   std::function<void(PlayerName)> save_ginv;
-  // ghosts. Whether the player wields a tool that a ghost can dig with.
-  std::function<bool(const Player&)> check_for_ghost_tool;
 
   // zuarmour. Applies what a player or a mob wears.
   std::function<void(Object& wearer)> set_armour;

@@ -1,0 +1,50 @@
+#include "mods/default/functions/dig_permission.h"
+
+#include "mods/default/functions/reincarnator_guard.h"
+
+namespace hollowdeep {
+namespace {
+
+struct DigHeights {
+  std::string_view range;
+  int lowest, highest;
+};
+
+// "hell is underneath" opens no heights to digging.
+constexpr DigHeights kDigHeights[] = {
+    {"vanilla", -59, 256},
+    {"vanilla", -8000, -5000},
+    {"extra nodes", -999, 256},
+    {"something strange", -1999, 256},
+    {"ancient civilization", -4999, 256},
+    {"floatlands", -7999, 512},
+    {"aliens", -15999, 512},
+    {"meadows of heaven", -15999, 16000},
+    {"dimentional doors", -16000, 16000},
+    {"dimentional doors", 17000, 32000},
+    {"the bottom", std::numeric_limits<int>::min(), 16000},
+};
+
+bool has_unlocked(const Aeons& aeons, const Player& digger, int height) {
+  return std::ranges::any_of(kDigHeights, [&](const DigHeights& open) {
+    return height >= open.lowest && height <= open.highest && aeons.holds(digger, open.range);
+  });
+}
+
+}  // namespace
+
+bool check_for_ghost_tool(const Player& player) {
+  const std::string tool = player.wielded().name;
+  return contains(tool, "ghosttool") || tool == "zutools:ghostpick_tool_2000";
+}
+
+bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def) {
+  const std::string curator = default_.engine.map.read_meta(pos).get("curator");
+  if (!curator.empty() && curator != digger.name()) return false;
+  if (def.can_dig && !def.can_dig(pos, digger)) return false;
+  if (!has_unlocked(default_.aeons, digger, pos.y)) return false;
+  if (reincarnator_forbids_digging(default_, digger, pos)) return false;
+  return !default_.isghost.has(digger) || check_for_ghost_tool(digger);
+}
+
+}  // namespace hollowdeep
