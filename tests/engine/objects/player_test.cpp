@@ -1,0 +1,181 @@
+#include "tests/engine/objects/playground.h"
+
+namespace hollowdeep {
+namespace {
+
+struct Players : testing::Test, Playground {
+  Players() {
+    NodeDef water;
+    water.walkable = false;
+    NodeDef ladder = water, fire = water;
+    water.liquid = {.type = Liquid::Type::source, .source = "t:water", .flowing = "t:water", .range = 0};
+    water.drowning = 2;
+    ladder.climbable = true;
+    fire.damage_per_second = 3;
+    add_node("t:water", water);
+    add_node("t:ladder", ladder);
+    add_node("t:fire", fire);
+  }
+
+  void pool(int depth) { fill({{-2, -depth, -2}, {2, -1, 2}}, "t:water"); }
+
+  Player& ann = join("ann");
+};
+
+TEST_F(Players, WalkByTheirKeys) {
+  const struct {
+    Controls keys;
+    double yaw, speed;
+    Vec3 end;
+  } cases[] = {
+      {{.up = true}, 0, 1, {4, -0.5, 0}},
+      {{.up = true}, kPi / 2, 2, {0, -0.5, 8}},
+      {{.left = true}, 0, 1, {0, -0.5, 4}},
+      {{.down = true, .sneak = true}, 0, 3, {-4, -0.5, 0}},
+      {{.up = true, .right = true}, kPi / 4, 1, {4, -0.5, 0}},
+  };
+  for (const auto& c : cases) {
+    ann.set_pos({0, -0.5, 0});
+    ann.controls = c.keys;
+    ann.set_look(c.yaw, 1);
+    ann.physics.speed = c.speed;
+    step(10);
+    EXPECT_LT(distance(ann.pos(), c.end), 1e-9) << c.end.x << ' ' << c.end.z;
+  }
+}
+
+TEST_F(Players, StepUpHalfANodeAndJumpOneButNotTwo) {
+  engine.map.set({2, 0, 0}, "t:slab");
+  fill({{3, 0, 0}, {9, 0, 0}}, "t:stone");
+  fill({{5, 1, 0}, {9, 1, 0}}, "t:stone");
+  fill({{8, 2, 0}, {9, 3, 0}}, "t:stone");
+  ann.controls.up = true;
+  step(30);
+  EXPECT_EQ(ann.pos(), (Vec3{4.2, 0.5, 0}));
+
+  ann.controls.jump = true;
+  step(50);
+  ann.controls.jump = false;
+  step(15);
+  EXPECT_EQ(ann.pos(), (Vec3{7.2, 1.5, 0}));
+  EXPECT_TRUE(ann.on_ground());
+  EXPECT_EQ(ann.hp(), 20);
+}
+
+TEST_F(Players, SneakDownASlabButNotOffAnEdge) {
+  engine.map.set({0, 3, 0}, "t:stone");
+  engine.map.set({1, 3, 0}, "t:slab");
+  ann.set_pos({0, 3.5, 0});
+  ann.controls = {.up = true, .sneak = true};
+  step(40);
+  EXPECT_EQ(ann.pos().y, 3);
+  ann.controls.sneak = false;
+  step(20);
+  EXPECT_EQ(ann.pos().y, -0.5);
+}
+
+TEST_F(Players, FallsCostWhatLiesBeyondTheTolerance) {
+  const struct {
+    double height, tolerance;
+    int hp;
+  } cases[] = {{3, 0, 20}, {4, 0, 19}, {10, 0, 13}, {10, 2, 15}, {18, 5000, 20}};
+  for (const auto& c : cases) {
+    ann.set_hp(20);
+    ann.physics.fall_tolerance = c.tolerance;
+    ann.set_pos({0, c.height - 0.5, 0});
+    step(30);
+    EXPECT_EQ(ann.hp(), c.hp) << c.height;
+  }
+
+  ann.physics.fall_tolerance = 0;
+  ann.set_pos({0, 18, 0});
+  step(15);
+  ann.set_pos({0, 0, 0});
+  step(10);
+  EXPECT_EQ(ann.hp(), 20) << "being moved ends a fall";
+
+  pool(1);
+  ann.set_pos({0, 18, 0});
+  step(30);
+  EXPECT_EQ(ann.hp(), 20) << "so does water";
+}
+
+TEST_F(Players, ClimbAndHangOnALadder) {
+  fill({{0, 0, 0}, {0, 5, 0}}, "t:ladder");
+  ann.controls.jump = true;
+  step(20);
+  ann.controls = {};
+  step(20);
+  EXPECT_NEAR(ann.pos().y, 3.5, 1e-9);
+  ann.controls.sneak = true;
+  step(30);
+  EXPECT_EQ(ann.pos().y, -0.5);
+}
+
+TEST_F(Players, SinkDrownAndSwimAshore) {
+  pool(4);
+  ann.set_pos({0, -3, 0});
+  step(220);
+  EXPECT_EQ(ann.pos().y, -4.5);
+  EXPECT_EQ(ann.breath(), 0);
+  EXPECT_EQ(ann.hp(), 20);
+  step(40);
+  EXPECT_EQ(ann.hp(), 16);
+
+  ann.controls = {.up = true, .jump = true};
+  step(40);
+  ann.controls = {};
+  step(60);
+  EXPECT_GT(ann.pos().x, 2.5);
+  EXPECT_EQ(ann.pos().y, -0.5);
+  EXPECT_EQ(ann.breath(), 11);
+}
+
+TEST_F(Players, BurnOnceASecond) {
+  fill({{0, 0, 0}, {0, 1, 0}}, "t:fire");
+  step(30);
+  EXPECT_EQ(ann.hp(), 11);
+}
+
+TEST_F(Players, FlyAndHurryByPrivilege) {
+  engine.access.grant("ann", "fly");
+  ann.controls.jump = true;
+  step(10);
+  engine.access.grant("ann", "fast");
+  ann.controls = {.up = true};
+  step(10);
+  EXPECT_LT(distance(ann.pos(), {12, 3.5, 0}), 1e-9);
+}
+
+TEST_F(Players, APushFades) {
+  ann.push({9, 4, 0});
+  step(3);
+  EXPECT_GT(ann.pos().y, 0);
+  step(30);
+  EXPECT_NEAR(ann.pos().x, 3.5, 0.5);
+  EXPECT_EQ(ann.velocity(), Vec3{});
+}
+
+TEST_F(Players, DieOnceForEachTimeTheyReachZero) {
+  int deaths = 0;
+  engine.hooks.death.add([&](Player& player) {
+    player.set_hp(-3);
+    if (++deaths == 1) player.set_hp(5);
+  });
+  ann.set_hp(-1);
+  EXPECT_EQ(ann.hp(), 5);
+  ann.set_hp(0);
+  ann.set_hp(0);
+  EXPECT_EQ(deaths, 2);
+  EXPECT_EQ(std::ranges::count(events, Event::Type::death, &Event::type), 2);
+}
+
+TEST(Damage, SwitchedOffCostsPlayersNothing) {
+  Playground world("", "false");
+  Player& ann = world.join("ann");
+  ann.set_hp(0);
+  EXPECT_EQ(ann.hp(), 20);
+}
+
+}  // namespace
+}  // namespace hollowdeep
