@@ -1,0 +1,180 @@
+#include "host/verbs.h"
+#include "host/words.h"
+
+namespace hollowdeep {
+namespace {
+
+constexpr std::pair<std::string_view, bool Controls::*> kKeys[] = {
+    {"up", &Controls::up},       {"down", &Controls::down}, {"left", &Controls::left},
+    {"right", &Controls::right}, {"jump", &Controls::jump}, {"sneak", &Controls::sneak},
+    {"aux1", &Controls::aux1},   {"LMB", &Controls::LMB},   {"RMB", &Controls::RMB},
+};
+
+Controls with_keys(Controls controls, Arguments& args, bool held) {
+  for (const std::string& name : args.words("KEY")) {
+    const auto* key = std::ranges::find_if(kKeys, [&](const auto& each) { return each.first == name; });
+    if (key == std::end(kKeys))
+      args.reject(cat("KEY must be up, down, left, right, jump, sneak, aux1, LMB or RMB, not ", in_quotes(name)));
+    controls.*key->second = held;
+  }
+  return controls;
+}
+
+Json aim(Stage& stage, Arguments& args, const Pointed& target, void (PlayerActions::*action)(const Pointed&)) {
+  args.end();
+  PlayerActions actions = stage.actions();
+  stage.load(target);
+  (actions.*action)(target);
+  return {};
+}
+
+Json connect(Stage& stage, Arguments& args) {
+  const std::string name = args.word("NAME");
+  args.end();
+  stage.join(name);
+  return {};
+}
+
+Json act_as(Stage& stage, Arguments& args) {
+  const std::string name = args.word("NAME");
+  args.end();
+  stage.act_as(name);
+  return {};
+}
+
+Json leave(Stage& stage, Arguments& args) {
+  args.end();
+  stage.server().leave(stage.player());
+  return {};
+}
+
+Json go_to(Stage& stage, Arguments& args) {
+  const Vec3 pos = args.point();
+  args.end();
+  stage.actions().go_to(pos);
+  return {};
+}
+
+Json look(Stage& stage, Arguments& args) {
+  const double yaw = args.number("YAW", -3600, 3600);
+  const double pitch = args.more() ? args.number("PITCH", -90, 90) : 0;
+  args.end();
+  stage.player().set_look(yaw * kPi / 180, pitch * kPi / 180);
+  return {};
+}
+
+Json hold(Stage& stage, Arguments& args) {
+  Controls& controls = stage.player().controls;
+  controls = with_keys(controls, args, true);
+  return {};
+}
+
+Json release(Stage& stage, Arguments& args) {
+  Controls& controls = stage.player().controls;
+  controls = args.more() ? with_keys(controls, args, false) : Controls();
+  return {};
+}
+
+Json wield(Stage& stage, Arguments& args) {
+  const int slot = args.whole("N", 1, stage.player().hud.hotbar_slots);
+  args.end();
+  stage.player().set_wield_slot(slot);
+  return {};
+}
+
+Json punch(Stage& stage, Arguments& args) { return aim(stage, args, args.target(), &PlayerActions::punch); }
+
+Json dig(Stage& stage, Arguments& args) {
+  const NodePos pos = args.node_pos();
+  args.end();
+  PlayerActions actions = stage.actions();
+  stage.load(Pointed::at_node(pos));
+  return {{"seconds", json_of(actions.dig(pos))}};
+}
+
+Json use(Stage& stage, Arguments& args) {
+  return aim(stage, args, args.more() ? args.target() : Pointed(), &PlayerActions::use);
+}
+
+Json rightclick(Stage& stage, Arguments& args) {
+  return aim(stage, args, args.more() ? args.target() : Pointed(), &PlayerActions::rightclick);
+}
+
+Json drop(Stage& stage, Arguments& args) {
+  const std::optional<int> count = args.count();
+  args.end();
+  stage.actions().drop(count);
+  return {};
+}
+
+Json move_items(Stage& stage, Arguments& args) {
+  const Slot from = args.slot(), to = args.slot();
+  const std::optional<int> count = args.count();
+  args.end();
+  PlayerActions actions = stage.actions();
+  stage.load(from);
+  stage.load(to);
+
+  const ItemStack offered = stage.player().inventory.get("craftpreview", 1);
+  const int moved = actions.move(from, to, count);
+  Json reply{{"moved", moved}};
+  if (from.list == "craftpreview" && from.location == InventoryLocation())
+    reply["crafted"] = json_of(offered.with_count(moved));
+  return reply;
+}
+
+Json craft(Stage& stage, Arguments& args) {
+  args.end();
+  return {{"crafted", json_of(stage.actions().craft())}};
+}
+
+Json submit(Stage& stage, Arguments& args) {
+  stage.actions().submit(args.fields());
+  return {};
+}
+
+Json close(Stage& stage, Arguments& args) {
+  args.end();
+  stage.actions().close();
+  return {};
+}
+
+Json forge(Stage& stage, Arguments& args) {
+  const std::string form = args.word("FORMNAME");
+  stage.actions().forge(form, args.fields());
+  return {};
+}
+
+Json say(Stage& stage, Arguments& args) {
+  stage.actions().say(args.rest("TEXT"));
+  return {};
+}
+
+constexpr Verb kVerbs[] = {
+    {"join", "NAME", "connects a player, who becomes the current one", connect},
+    {"as", "NAME", "makes another connected player the current one", act_as},
+    {"leave", "", "disconnects the current player", leave},
+    {"goto", "X Y Z", "moves the feet there, at rest", go_to},
+    {"look", "YAW [PITCH]", "turns, in degrees: yaw 0 is +x, 90 is +z; pitch 90 is up", look},
+    {"hold", "KEY...", "holds keys down; the player moves as time passes", hold},
+    {"release", "[KEY...]", "lets go of these keys, or of all", release},
+    {"wield", "N", "selects a hotbar slot", wield},
+    {"punch", "TARGET", "hits a node or an object", punch},
+    {"dig", "X Y Z", "punches a node, then finishes digging it at once", dig},
+    {"use", "[TARGET]", "uses the wielded item", use},
+    {"rightclick", "[TARGET]", "opens or works what is aimed at, or places the wielded item", rightclick},
+    {"place", "[TARGET]", "the same as rightclick", rightclick},
+    {"drop", "[COUNT]", "drops the wielded stack, or some of it", drop},
+    {"move", "SLOT SLOT [COUNT]", "moves items among `main` and the slots that `form` shows", move_items},
+    {"craft", "", "crafts once from the grid into `main`", craft},
+    {"submit", "FIELD[=VALUE]...", "presses a button or fills in fields on the screen that `form` shows", submit},
+    {"close", "", "presses Escape on that screen", close},
+    {"forge", "FORMNAME FIELD[=VALUE]...", "sends exactly these fields, as a dishonest client could", forge},
+    {"say", "TEXT", "chats, or runs a slash command (try `say /help`)", say},
+};
+
+}  // namespace
+
+std::span<const Verb> player_verbs() { return kVerbs; }
+
+}  // namespace hollowdeep
