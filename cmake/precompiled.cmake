@@ -11,11 +11,7 @@ set(standard_headers
   <algorithm> <array> <cmath> <cstdint> <deque> <functional> <limits> <map> <memory> <numeric> <optional> <set> <span>
   <stdexcept> <string> <string_view> <unordered_map> <unordered_set> <utility> <variant> <vector>)
 set(test_headers <gmock/gmock.h> <gtest/gtest.h>)
-
-file(GLOB engine_header CONFIGURE_DEPENDS engine/server/engine.h)
-if(engine_header)
-  set(engine_header <engine/server/engine.h>)
-endif()
+set(engine_header <engine/server/engine.h>)
 
 hollowdeep_precompiled(pch_engine ${standard_headers})
 hollowdeep_precompiled(pch_game ${standard_headers} ${engine_header})

@@ -1,0 +1,72 @@
+#pragma once
+
+#include <functional>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "engine/base/notation.h"
+#include "engine/base/random.h"
+#include "engine/script/budget.h"
+#include "engine/script/value.h"
+
+// The evaluator behind the administrator's code commands; docs/scripting.md describes the language. A script reaches
+// nothing but what is bound into it, with module.h and live_table.h.
+namespace hollowdeep::script {
+
+class Heap;
+
+struct Compiled {
+  Value function;
+  std::optional<std::string> error;
+};
+
+struct Outcome {
+  Values values;
+  std::optional<std::string> error;
+};
+
+// Global variables last from one run to the next.
+class Interpreter {
+ public:
+  using PrintSink = std::function<void(std::string_view line)>;
+
+  // `random` serves `math.random`, and must last as long as scripts are run.
+  Interpreter(PrintSink print, Random& random, Limits limits = {});
+  Interpreter(const Interpreter&) = delete;
+  Interpreter& operator=(const Interpreter&) = delete;
+  ~Interpreter();  // empties every table, also those that are still held elsewhere
+
+  // Makes the code the body of a function with these parameters. Runs nothing.
+  Compiled compile(std::string_view code, const std::vector<std::string>& parameters = {});
+  // One run, with limits of its own unless a script is running already. What it did before an error stays done.
+  Outcome call(const Value& function, Values arguments = {});
+  Outcome run(std::string_view code);  // both of the above
+
+  Table& globals() { return *globals_; }
+  std::shared_ptr<Table> new_table();
+
+  // Deep copies. to_data() throws Error for a function, a table that contains itself or one that is a key.
+  Value from_data(const notation::Value& data);
+  notation::Value to_data(const Value& value);
+
+  // For native functions: a call whose errors pass on, and the means to pay for long work.
+  Values invoke(const Value& function, Values arguments);
+  Budget& budget() { return budget_; }
+
+  // For the evaluator.
+  const std::shared_ptr<Heap>& heap() const { return heap_; }
+  const Value& string_methods() const { return string_methods_; }
+  void at_line(int line) { line_ = line; }
+
+ private:
+  Budget budget_;
+  std::shared_ptr<Heap> heap_;
+  std::shared_ptr<Table> globals_;
+  Value string_methods_;
+  int line_ = 0;
+};
+
+}  // namespace hollowdeep::script
