@@ -60,6 +60,12 @@ std::vector<Node> Schematic::legend_nodes(const Items& items) const {
 
 bool Schematic::is_drawn(int chance, Random& random) { return chance >= kAlways || random.between(0, 255) < chance; }
 
+bool gives_way(const NodeDef& old, const NodeDef& grown) {
+  if (old.id == kIgnore || old.liquid.type != Liquid::Type::none) return false;
+  if (old.drawtype == Drawtype::allfaces_optional) return grown.drawtype == Drawtype::normal;
+  return old.buildable_to || old.drawtype == Drawtype::airlike;
+}
+
 Schematic capture_schematic(Map& map, const Area& area, std::span<const NodeChance> chances) {
   const VoxelBuffer buffer(map, area);
   std::unordered_map<NodePos, int, NodePosHash> chance_at;

@@ -37,10 +37,16 @@ struct Schematic {
   static Schematic filled(NodePos size, Entry entry);
 
   Area area() const { return {{}, size - NodePos{1, 1, 1}}; }
+  // What it covers when it is centred in x and z, its lowest layer on top of `ground`.
+  Area standing_on(NodePos ground) const { return area().moved(ground + NodePos{-size.x / 2, 1, -size.z / 2}); }
   // The legend as nodes; "ignore" stands for names that nobody registered.
   std::vector<Node> legend_nodes(const Items& items) const;
   static bool is_drawn(int chance, Random& random);
 };
+
+// Whether a node of a structure that grows into the land takes the place of `old`: open space and plants give way to
+// anything, and leaves to a full block.
+bool gives_way(const NodeDef& old, const NodeDef& grown);
 
 // Nothing when the text is not a well-formed schematic of at most kMaxAreaVolume nodes.
 std::optional<Schematic> parse_schematic(std::string_view text);

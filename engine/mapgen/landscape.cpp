@@ -1,0 +1,101 @@
+#include "engine/mapgen/landscape.h"
+
+#include <algorithm>
+#include <span>
+
+#include "engine/base/random.h"
+
+namespace hollowdeep {
+namespace {
+
+// From the continents' noise to a height: seas, the wide flats of the shore, then land.
+constexpr Vec2 kProfile[] = {{-1.3, -31}, {-0.85, -24}, {-0.55, -6}, {-0.15, 3}, {0.4, 14}, {1.3, 27}};
+// From the ranges' noise to what mountains add.
+constexpr Vec2 kMountains[] = {{0.5, 0}, {0.7, 22}, {0.95, 85}, {1.3, 110}};
+
+constexpr double kColdest = -5, kHottest = 93;
+constexpr double kHeatPerNode = 0.055;
+constexpr double kMildHeat = 58.5;
+
+double along(std::span<const Vec2> curve, double x) {
+  if (x <= curve.front().x) return curve.front().y;
+  const auto to = std::ranges::find_if(curve, [x](Vec2 point) { return x <= point.x; });
+  if (to == curve.end()) return curve.back().y;
+  const Vec2 from = to[-1];
+  return from.y + (to->y - from.y) * (x - from.x) / (to->x - from.x);
+}
+
+// 0 up to `from`, 1 beyond `to`.
+double ramp(double value, double from, double to) { return std::clamp((value - from) / (to - from), 0.0, 1.0); }
+
+// Runs back and forth between the two bounds as the value grows.
+double folded(double value, double low, double high) {
+  const double turns = value / (2 * (high - low));
+  return low + (high - low) * 2 * std::abs(turns - std::floor(turns + 0.5));
+}
+
+}  // namespace
+
+Landscape::Landscape(std::uint64_t seed)
+    : continents_(seed, {1, 5, 0.5, 520}),
+      hills_(seed, {2, 3, 0.45, 56}),
+      ranges_(seed, {3, 3, 0.4, 620}),
+      crags_(seed, {4, 4, 0.5, 70}),
+      heat_bends_(seed, {5, 3, 0.3, 2400}),
+      heat_meanders_(seed, {6, 3, 0.35, 170}),
+      humidity_(seed, {7, 2, 0.4, 140}),
+      dry_patches_(seed, {8, 2, 0.4, 190}),
+      cave_mouths_(seed, {9, 1, 0.5, 26}) {
+  Random random(seed);
+  const Vec3 direction = normalized({random.real(0.3, 1), 0, random.real(-1, 1)});
+  warmward_ = {direction.x, direction.z};
+  do {
+    origin_.x = random.between(-1'000'000, 1'000'000);
+    origin_.y = random.between(-1'000'000, 1'000'000);
+  } while (!suits_origin(origin_));
+}
+
+Landscape::Site Landscape::at(int x, int z) const {
+  const Vec2 p{origin_.x + x, origin_.y + z};
+  const double from_origin = length({double(x), 0, double(z)});
+  const double dell = -1 + 0.6 * std::max(0.0, from_origin - 1);
+  const bool in_glade = from_origin <= kGladeRadius;
+  return {.surface = std::clamp(int(std::floor(std::min(height(p), dell))), kLowest, kHighest),
+          .heat = heat(p),
+          .humidity = humidity(p),
+          .dry = dell < 1,
+          .cave_mouth = !in_glade && cave_mouths_.at(p.x, p.y) > 0.6};
+}
+
+double Landscape::height(Vec2 p) const {
+  const double base = along(kProfile, continents_.at(p.x, p.y));
+  const double hills = hills_.at(p.x, p.y) * (1.2 + 4 * ramp(base, 3, 20));
+  const double mountains = along(kMountains, ranges_.at(p.x, p.y)) * ramp(base, -4, 10);
+  return base + hills + (mountains > 0 ? mountains * (1 + 0.16 * crags_.at(p.x, p.y)) : 0);
+}
+
+// A steady slope, bent by noise and folded. Plain noise would have flat tops, where a thin band of heat spreads into a
+// lake instead of a river, and could leave a seed without its extremes.
+double Landscape::heat(Vec2 p) const {
+  const double slope = kHeatPerNode * (p.x * warmward_.x + p.y * warmward_.y);
+  return folded(slope + 17 * heat_bends_.at(p.x, p.y) + 1.3 * heat_meanders_.at(p.x, p.y), kColdest, kHottest);
+}
+
+double Landscape::humidity(Vec2 p) const {
+  const double usual = 49 + 0.75 * humidity_.at(p.x, p.y);
+  return usual + (42 - usual) * ramp(dry_patches_.at(p.x, p.y), 0.55, 0.75);
+}
+
+bool Landscape::suits_origin(Vec2 p) const {
+  if (std::abs(heat(p) - kMildHeat) > 0.5) return false;
+  for (int dz = -32; dz <= 32; dz += 8) {
+    for (int dx = -32; dx <= 32; dx += 8) {
+      const Vec2 near{p.x + dx, p.y + dz};
+      const double ground = height(near);
+      if (ground < 4 || ground > 9 || humidity(near) < 48) return false;
+    }
+  }
+  return true;
+}
+
+}  // namespace hollowdeep
