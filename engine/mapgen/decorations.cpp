@@ -12,6 +12,10 @@ int square_of(int coordinate, int side) { return int(std::floor(double(coordinat
 
 bool is_open(const NodeDef& node) { return node.drawtype == Drawtype::airlike && node.id != kIgnore; }
 
+bool is_plant(const NodeDef& node) {
+  return node.drawtype == Drawtype::plantlike || node.drawtype == Drawtype::plantlike_displaced;
+}
+
 }  // namespace
 
 struct Decorations::Row {
@@ -106,8 +110,9 @@ class Decorations::Pass {
     }
     for (const Row::Piece& piece : row.pieces) {
       const NodePos pos = ground + piece.offset;
-      if (Schematic::is_drawn(piece.chance, random) && gives_way(items_.def(buffer_.get(pos)), items_.def(piece.node)))
-        buffer_.set(pos, piece.node);
+      if (!Schematic::is_drawn(piece.chance, random)) continue;
+      const NodeDef& old = items_.def(buffer_.get(pos));
+      if (is_plant(old) || gives_way(old, items_.def(piece.node))) buffer_.set(pos, piece.node);
     }
   }
 

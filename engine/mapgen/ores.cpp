@@ -7,11 +7,6 @@
 namespace hollowdeep {
 namespace {
 
-NodePos node_in(const Area& area, Random& random) {
-  return {random.between(area.min.x, area.max.x), random.between(area.min.y, area.max.y),
-          random.between(area.min.z, area.max.z)};
-}
-
 class OreLayer {
  public:
   OreLayer(VoxelBuffer& chunk, const Items& items, Random& random)
