@@ -44,8 +44,8 @@ struct Schematic {
   static bool is_drawn(int chance, Random& random);
 };
 
-// Whether a node of a structure that grows into the land takes the place of `old`: open space and what can be built over
-// give way to anything, and leaves to a full block.
+// Whether a node of a structure that grows into the land takes the place of `old`: open space and what can be built
+// over give way to anything, and leaves to a full block.
 bool gives_way(const NodeDef& old, const NodeDef& grown);
 
 // Nothing when the text is not a well-formed schematic of at most kMaxAreaVolume nodes.

@@ -53,7 +53,7 @@ struct DecorationDef {
   Heights heights;                     // of the ground
   std::vector<std::string> nodes;      // one of these is placed...
   std::optional<Schematic> structure;  // ...or this, centred in x and z, its lowest layer on top of the ground
-  std::string next_to;  // when given, an id or pattern that must touch the ground node
+  std::string next_to;                 // when given, an id or pattern that must touch the ground node
 };
 
 }  // namespace hollowdeep

@@ -28,7 +28,7 @@ class Mapgen final : public BlockSource {
   // A slot, like those of Actions: a game may wrap it.
   std::function<void(const BiomeDef& biome)> register_biome;
   NameMap<BiomeDef> registered_biomes;  // a record for the game to keep; the generator does not read it
-  void register_ore(OreDef ore);  // ores are laid in this order, each into what the earlier ones left
+  void register_ore(OreDef ore);        // ores are laid in this order, each into what the earlier ones left
   void register_decoration(DecorationDef decoration);
   void clear_biomes();
   void clear_ores();

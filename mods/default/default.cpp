@@ -7,6 +7,7 @@
 #include "mods/default/functions/replaced_actions.h"
 #include "mods/default/functions/sounds.h"
 #include "mods/default/functions/world_rules.h"
+#include "mods/default/mapgen/mapgen.h"
 
 namespace hollowdeep {
 namespace {
@@ -43,6 +44,7 @@ Default::Default(Engine& engine)
   // Players.
 
   // Map generation.
+  register_map_generation(engine);
 
   // Plants and soils.
 
@@ -57,6 +59,7 @@ Default::Default(Engine& engine)
   if (engine.options.platform != "Android") {
     install_recipe_checker(engine);  // last, so that it sees the recipes of the other units only
   }
+  if (engine.options.platform != "Android") register_mine_shafts(engine);
 
   engine.log.print("[OK] Default loaded");
 }

@@ -21,10 +21,9 @@ void register_sapling_growth(Engine& engine, const std::string& sapling, std::ve
   if (!tree) return;
   const SaplingGrowth growth{engine.items.nodes(std::move(soils)), *tree};
   engine.items.override_node(sapling, [&](NodeDef& def) { def.extras.set(growth); });
-  engine.map.register_rule({.nodes = {sapling},
-                            .interval = 20,
-                            .chance = 15,
-                            .action = [&engine](NodePos pos, Node) { grow_sapling(engine, pos); }});
+  engine.map.register_rule({.nodes = {sapling}, .interval = 20, .chance = 15, .action = [&engine](NodePos pos, Node) {
+                              grow_sapling(engine, pos);
+                            }});
 }
 
 void register_tree_growth(Engine& engine) {
