@@ -57,9 +57,9 @@ Default::Default(Engine& engine)
 
   // Mine shafts and the recipe checker, which the Android build leaves out.
   if (engine.options.platform != "Android") {
+    register_mine_shafts(engine);
     install_recipe_checker(engine);  // last, so that it sees the recipes of the other units only
   }
-  if (engine.options.platform != "Android") register_mine_shafts(engine);
 
   engine.log.print("[OK] Default loaded");
 }
