@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "mods/builtin_item/builtin_item.h"
+#include "mods/compatibility/compatibility.h"
 #include "mods/default/default.h"
 #include "mods/fire/fire.h"
 #include "mods/item_pickup/item_pickup.h"
@@ -35,6 +36,7 @@ void Game::load_units() {
   // Skills and enchanting copy the tools.
 
   // The aliases and the item names cover only what was registered before them.
+  load<compatibility::Compatibility>("compatibility", default_);
 }
 
 }  // namespace hollowdeep

@@ -1,27 +1,17 @@
 #include "mods/default/default.h"
 
+#include "mods/default/blocks/blocks.h"
+#include "mods/default/crafting/crafting.h"
 #include "mods/default/functions/chat_hints.h"
 #include "mods/default/functions/loose_items.h"
 #include "mods/default/functions/recipe_checker.h"
 #include "mods/default/functions/reincarnator_guard.h"
 #include "mods/default/functions/replaced_actions.h"
-#include "mods/default/functions/sounds.h"
 #include "mods/default/functions/world_rules.h"
 #include "mods/default/mapgen/mapgen.h"
+#include "mods/default/plants/plants.h"
 
 namespace hollowdeep {
-namespace {
-
-void register_stone(Engine& engine) {
-  NodeDef stone;
-  stone.description = "Stone";
-  stone.groups = {{"cracky", 15000 + wood_id}, {"stone", 1}};
-  stone.sounds = node_sound_stone_defaults();
-  engine.items.register_node("default:stone", stone);
-  engine.actions.register_alias("mapgen_stone", "default:stone");
-}
-
-}  // namespace
 
 // Hooks run in the order they are added, so the order of these calls matters.
 Default::Default(Engine& engine)
@@ -46,14 +36,14 @@ Default::Default(Engine& engine)
   // Map generation.
   register_map_generation(engine);
 
-  // Plants and soils.
-
-  // Blocks.
-  register_stone(engine);
+  // Blocks and plants.
+  register_blocks(*this);
+  register_plants(*this);
 
   // The calendar.
 
   // Craft items and recipes.
+  register_crafting(*this);
 
   // Mine shafts and the recipe checker, which the Android build leaves out.
   if (engine.options.platform != "Android") {

@@ -17,9 +17,11 @@ Frame::Frame(double width, double height, bool fixed_size)
       bottom_corners_y(height + 0.165) {}
 
 Form Frame::form() const {
+  const Rect backdrop{-0.2, -0.25, background.x, background.y};
+  constexpr std::string_view kBackdrop = "textures_background.png";
   return Form(size.x, size.y, fixed_size)
       .append(screen_colours())
-      .background({-0.2, -0.25, background.x, background.y}, "textures_background.png")
+      .append(background_is_image ? Form().image(backdrop, kBackdrop) : Form().background(backdrop, kBackdrop))
       .image({-0.15, -0.4, edge_length, edge_thickness}, "textures_horz_edge2.png")
       .image({-0.15, bottom_edge_y, edge_length, edge_thickness}, "textures_horz_edge.png")
       .image({-0.3, -0.2, 0.2, side_length}, "textures_vert_edge.png")

@@ -14,7 +14,8 @@ struct Frame {
   Vec2 size;
   bool fixed_size;
   Vec2 background;
-  double edge_length;  // of the top and bottom edges
+  bool background_is_image = false;  // an image like the edges, and measured as they are
+  double edge_length;                // of the top and bottom edges
   double edge_thickness = 0.2;
   double bottom_edge_y;
   double side_length;

@@ -1,0 +1,54 @@
+#include "mods/default/crafting/recipe_rows.h"
+
+#include <stdexcept>
+
+#include "engine/base/text.h"
+
+namespace hollowdeep {
+namespace {
+
+std::vector<Replacement> replacements(Leftover leftover) {
+  if (leftover.left.empty()) return {};
+  return {Replacement{std::string(leftover.used), std::string(leftover.left)}};
+}
+
+std::string_view ingredient_for(char letter, const ShapedRow& row) {
+  if (letter == '.') return "";
+  for (const ShapedRow::Key& key : row.keys)
+    if (key.letter == letter) return key.ingredient;
+  throw std::invalid_argument(cat("the recipe for ", row.output, " has no key for '", letter, "'"));
+}
+
+}  // namespace
+
+void add_recipe(Recipes& recipes, const ShapedRow& row) {
+  Recipes::Rows grid(1);
+  for (const char letter : row.pattern) {
+    if (letter == '/')
+      grid.emplace_back();
+    else
+      grid.back().push_back(ingredient_for(letter, row));
+  }
+  recipes.shaped(row.output, grid, replacements(row.leftover));
+}
+
+void add_recipes(Recipes& recipes, std::span<const ShapedRow> rows) {
+  for (const ShapedRow& row : rows) add_recipe(recipes, row);
+}
+
+void add_recipes(Recipes& recipes, std::span<const ShapelessRow> rows) {
+  for (const ShapelessRow& row : rows) {
+    const std::vector<std::string_view> ingredients(row.ingredients.begin(), row.ingredients.end());
+    recipes.shapeless(row.output, ingredients, replacements(row.leftover));
+  }
+}
+
+void add_recipes(Recipes& recipes, std::span<const CookingRow> rows) {
+  for (const CookingRow& row : rows) recipes.cooking(row.output, row.input, row.seconds);
+}
+
+void add_recipes(Recipes& recipes, std::span<const FuelRow> rows) {
+  for (const FuelRow& row : rows) recipes.fuel(row.input, row.seconds, replacements({row.input, row.leaves}));
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,11 @@
+#pragma once
+
+#include "engine/content/node_def.h"
+#include "mods/default/crafting/item_rows.h"
+
+namespace hollowdeep {
+
+// A node of the group `sapling`, ready to be registered. It takes a rule to make it grow.
+NodeDef sapling_from(const ItemRow& row);
+
+}  // namespace hollowdeep
