@@ -1,7 +1,5 @@
 #include "engine/map/path_finder.h"
 
-#include <queue>
-
 #include "engine/map/map.h"
 
 namespace hollowdeep {
@@ -92,17 +90,20 @@ class Search {
   }
 
   std::optional<std::vector<NodePos>> run() {
-    for (int visits = 0; !open_.empty();) {
-      const Candidate best = open_.top();
-      open_.pop();
-      const Place place = places_[best.place];
-      if (best.total - best.left > place.cost) continue;  // a shorter way there was found meanwhile
-      if (place.pos == goal_) return path_to(best.place);
-      if (++visits == kVisitsBeforeLookingBack && is_cut_off(terrain_, places_[0].pos, goal_)) break;
+    int visits = 0;
+    for (std::size_t total = 0; total < open_.size(); ++total) {
+      while (!open_[total].empty()) {
+        const int index = open_[total].back();
+        open_[total].pop_back();
+        const Place place = places_[index];
+        if (estimate(place) != total) continue;  // a shorter way there was found meanwhile
+        if (place.pos == goal_) return path_to(index);
+        if (++visits == kVisitsBeforeLookingBack && is_cut_off(terrain_, places_[0].pos, goal_)) return std::nullopt;
 
-      for (const NodePos side : kSides)
-        if (const auto next = terrain_.step(place.pos, side))
-          reach(*next, place.cost + steps_apart(place.pos, *next), best.place);
+        for (const NodePos side : kSides)
+          if (const auto next = terrain_.step(place.pos, side))
+            reach(*next, place.cost + steps_apart(place.pos, *next), index);
+      }
     }
     return std::nullopt;
   }
@@ -116,11 +117,7 @@ class Search {
     int next_in_column;
   };
 
-  struct Candidate {
-    int total, left, place;
-
-    auto operator<=>(const Candidate&) const = default;
-  };
+  std::size_t estimate(const Place& place) const { return place.cost + steps_apart(place.pos, goal_); }
 
   void reach(NodePos pos, int cost, int previous) {
     const NodePos offset = pos - terrain_.bounds.min;
@@ -137,8 +134,9 @@ class Search {
     } else {
       return;
     }
-    const int left = steps_apart(pos, goal_);
-    open_.push({cost + left, left, index});
+    const std::size_t total = estimate(places_[index]);
+    if (total >= open_.size()) open_.resize(total + 1);
+    open_[total].push_back(index);
   }
 
   std::vector<NodePos> path_to(int index) const {
@@ -151,8 +149,8 @@ class Search {
   const Terrain& terrain_;
   const NodePos goal_;
   std::vector<Place> places_;
-  std::vector<int> columns_;  // for each x and z, the latest place found there
-  std::priority_queue<Candidate, std::vector<Candidate>, std::greater<>> open_;
+  std::vector<int> columns_;            // for each x and z, the latest place found there
+  std::vector<std::vector<int>> open_;  // places to visit, by their estimate, which never falls along a path
 };
 
 }  // namespace

@@ -175,17 +175,17 @@ void Scene::step_entities(double seconds) {
   std::ranges::inplace_merge(awake_, newcomers, {}, &Entity::id);
   woken_.clear();
 
+  // Callbacks leave `awake_` alone, so those that fall asleep can be dropped from it on the way.
+  auto kept = awake_.begin();
   for (Entity* entity : awake_) {
     if (entity->gone_) continue;
     Shelves::touch(*entity);
     if (entity->motion_ == Entity::Motion::moving) move(*entity, seconds);
     if (entity->stepping_) log.guard(entity->name_, [&] { entity->on_step(seconds); });
+    entity->awake_ = entity->stepping_ || entity->motion_ == Entity::Motion::moving;
+    if (entity->awake_) *kept++ = entity;
   }
-
-  std::erase_if(awake_, [](Entity* entity) {
-    entity->awake_ = !entity->gone_ && (entity->stepping_ || entity->motion_ == Entity::Motion::moving);
-    return !entity->awake_;
-  });
+  awake_.erase(kept, awake_.end());
 }
 
 void Scene::move(Entity& entity, double seconds) {
