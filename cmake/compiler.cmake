@@ -9,6 +9,8 @@ set(HOLLOWDEEP_ENGINE_FLAGS "" CACHE STRING "Extra compiler flags for the engine
 include_directories(${PROJECT_SOURCE_DIR})
 # Fused multiply-adds would make one seed give different worlds on different processors.
 add_compile_options(-Wall -Wextra -Werror -Wno-missing-field-initializers -ffp-contract=off -pipe)
+# When it optimises, GCC 12 raises these two falsely inside std::string and std::variant.
+add_compile_options("$<$<AND:$<CONFIG:Release>,$<CXX_COMPILER_ID:GNU>>:-Wno-restrict;-Wno-maybe-uninitialized>")
 
 find_program(MOLD mold)
 if(MOLD)
