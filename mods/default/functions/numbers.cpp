@@ -10,4 +10,13 @@ double trirandom(Random& random, double low, double high) {
   return (draw() + draw()) / 2;
 }
 
+void advance(double& clock, double seconds) { clock = std::round((clock + seconds) * 1000) / 1000; }
+
+bool period_passed(double& clock, double seconds, double period) {
+  advance(clock, seconds);
+  if (clock <= period) return false;
+  clock = 0;
+  return true;
+}
+
 }  // namespace hollowdeep

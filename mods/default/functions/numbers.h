@@ -10,4 +10,9 @@ constexpr int get_last_digit(int number) { return number % 100; }
 // The mean of two draws from `low` to `high`. They are whole numbers when both bounds are.
 double trirandom(Random& random, double low, double high);
 
+// Adds a step to a clock of seconds, to the millisecond, so that ten steps of 0.1 make exactly 1.
+void advance(double& clock, double seconds);
+// Likewise; a clock that then exceeds the period starts again from 0, and the answer is true.
+bool period_passed(double& clock, double seconds, double period);
+
 }  // namespace hollowdeep
