@@ -4,6 +4,8 @@
 #include "mods/default/default.h"
 #include "mods/fire/fire.h"
 #include "mods/item_pickup/item_pickup.h"
+#include "mods/localization/localization.h"
+#include "mods/zuitemnames/zuitemnames.h"
 #include "mods/zutools/zutools.h"
 
 namespace hollowdeep {
@@ -37,6 +39,8 @@ void Game::load_units() {
 
   // The aliases and the item names cover only what was registered before them.
   load<compatibility::Compatibility>("compatibility", default_);
+  load<zuitemnames::ItemNames>("zuitemnames", default_);
+  load<localization::Localization>("localization");
 }
 
 }  // namespace hollowdeep

@@ -2,6 +2,8 @@
 
 #include "mods/default/blocks/blocks.h"
 #include "mods/default/crafting/crafting.h"
+#include "mods/default/forms/language_dialog.h"
+#include "mods/default/forms/sort_inv.h"
 #include "mods/default/functions/chat_hints.h"
 #include "mods/default/functions/loose_items.h"
 #include "mods/default/functions/recipe_checker.h"
@@ -10,6 +12,11 @@
 #include "mods/default/functions/world_rules.h"
 #include "mods/default/mapgen/mapgen.h"
 #include "mods/default/plants/plants.h"
+#include "mods/default/player/model.h"
+#include "mods/default/player/player_loop.h"
+#include "mods/default/player/presence.h"
+#include "mods/default/player/stand_ins.h"
+#include "mods/default/state/save_file.h"
 
 namespace hollowdeep {
 
@@ -32,6 +39,16 @@ Default::Default(Engine& engine)
   register_chat_hints(engine);
 
   // Players.
+  load_statuses(*this);
+  register_character_model(*this);
+  register_presence_hooks(*this);
+  register_form_hook(*this);
+  register_player_loop(*this);
+  register_player_commands(*this);
+  register_language_command(*this);
+  register_shutdown_save(*this);
+  stand_in_for_depth_ranges(*this);
+  stand_in_for_hunger(*this);
 
   // Map generation.
   register_map_generation(engine);

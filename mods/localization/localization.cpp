@@ -23,7 +23,9 @@ Localization::Localization(Engine& engine) {
     const std::string russian(item->name.empty() ? "" : tables.russian_name(item->name, item->description));
     (russian.empty() ? untranslated : translated) += report_chunk(item->description, russian);
     if (russian.empty()) continue;
-    engine.items.override_item(item->name, [&](ItemDef& def) { def.extras.set(Translation{russian, def.description}); });
+    engine.items.override_item(item->name, [&](ItemDef& def) {
+      def.extras.set(Translation{russian, def.description});
+    });
     ++count;
   }
 

@@ -29,8 +29,11 @@ ItemNames::ItemNames(Engine& engine, Default& default_) : default_(default_) {
 }
 
 void ItemNames::add_hud_element(Player& player) {
-  displays_[player].hud_id = player.hud.add(
-      {.kind = HudElement::Kind::text, .number = 0xFFFFFF, .position = {0.2, 0}, .offset = {0, 60}, .alignment = {-1, 0}});
+  displays_[player].hud_id = player.hud.add({.kind = HudElement::Kind::text,
+                                             .number = 0xFFFFFF,
+                                             .position = {0.2, 0},
+                                             .offset = {0, 60},
+                                             .alignment = {-1, 0}});
 }
 
 void ItemNames::update(Player& player, double seconds) {

@@ -79,8 +79,11 @@ void set_up_hud(Default& d, Player& player) {
                   .position = {1, 0.5},
                   .offset = {-10, 0},
                   .scale = {0.85, 1}});
-  xp.t = hud.add(
-      {.kind = HudElement::Kind::text, .number = 0xFFFFFF, .position = {1, 0.5}, .offset = {-30, 0}, .alignment = {1, 0}});
+  xp.t = hud.add({.kind = HudElement::Kind::text,
+                  .number = 0xFFFFFF,
+                  .position = {1, 0.5},
+                  .offset = {-30, 0},
+                  .alignment = {1, 0}});
 }
 
 // False when the beacon is gone or switched off. One in land that is not loaded is given the benefit of the doubt.
@@ -90,7 +93,8 @@ bool restore_waypoint(Map& map, Hud& hud, const Waypoint& waypoint, int& hud_id)
     return false;
   }
   const HudElement* shown = hud.find(hud_id);
-  const bool switched_on_since_join = shown && shown->kind == HudElement::Kind::waypoint && shown->name == waypoint.name;
+  const bool switched_on_since_join =
+      shown && shown->kind == HudElement::Kind::waypoint && shown->name == waypoint.name;
   if (!switched_on_since_join) hud_id = hud.add(waypoint.hud_element());
   return true;
 }

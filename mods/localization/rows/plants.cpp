@@ -23,21 +23,11 @@ constexpr Row kSoils[] = {
 };
 
 constexpr Row kGrasses[] = {
-    {"Common Grass", "Трава"},
-    {"Grove Grass", "Трава рощи"},
-    {"Marsh Grass", "Болотная трава"},
-    {"Prarie Grass", "Трава прерий"},
-    {"Ice Grass", "Ледяная трава"},
-    {"Frost Grass", "Морозная трава"},
-    {"Mushroom Grass", "Грибная трава"},
-    {"Fiery Grass", "Огненная трава"},
-    {"Grey Grass", "Серая трава"},
-    {"Jungle Grass", "Трава джунглей"},
-    {"Crystal Moss", "Кристальный мох"},
-    {"Mushroom Moss", "Грибной мох"},
-    {"Fiery Moss", "Огненный мох"},
-    {"Gray Moss", "Серый мох"},
-    {"Green Moss", "Зелёный мох"},
+    {"Common Grass", "Трава"},           {"Grove Grass", "Трава рощи"},       {"Marsh Grass", "Болотная трава"},
+    {"Prarie Grass", "Трава прерий"},    {"Ice Grass", "Ледяная трава"},      {"Frost Grass", "Морозная трава"},
+    {"Mushroom Grass", "Грибная трава"}, {"Fiery Grass", "Огненная трава"},   {"Grey Grass", "Серая трава"},
+    {"Jungle Grass", "Трава джунглей"},  {"Crystal Moss", "Кристальный мох"}, {"Mushroom Moss", "Грибной мох"},
+    {"Fiery Moss", "Огненный мох"},      {"Gray Moss", "Серый мох"},          {"Green Moss", "Зелёный мох"},
 };
 
 constexpr Row kTrees[] = {

@@ -12,15 +12,9 @@ constexpr Row kKinds[] = {
 
 // In the genitive, to follow "из".
 constexpr Row kMaterials[] = {
-    {"Wooden", "дерева"},
-    {"Stone", "камня"},
-    {"Desert Stone", "пустынного камня"},
-    {"Iron", "железа"},
-    {"Bronze", "бронзы"},
-    {"UYS", "НЖШ"},
-    {"Gold", "золота"},
-    {"Silver", "серебра"},
-    {"Diamond", "алмаза"},
+    {"Wooden", "дерева"},   {"Stone", "камня"},    {"Desert Stone", "пустынного камня"},
+    {"Iron", "железа"},     {"Bronze", "бронзы"},  {"UYS", "НЖШ"},
+    {"Gold", "золота"},     {"Silver", "серебра"}, {"Diamond", "алмаза"},
     {"Mythril", "мифрила"},
 };
 
