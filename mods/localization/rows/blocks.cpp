@@ -78,7 +78,7 @@ constexpr Row kFurnishings[] = {
     {"Workbench", "Верстак"},
     {"Dungeon Workbench", "Верстак подземелья"},
     {"Bookshelf", "Книжная полка"},
-    {"Enchantment table", "Стол зачарований"},
+
 };
 
 }  // namespace
@@ -89,6 +89,7 @@ void add_blocks_rows(Tables& tables) {
   tables.by_description(kGround);
   tables.by_description(kFluids);
   tables.by_description(kFurnishings);
+  tables.by_id("default:enchantment_table", "Стол зачарований");
 }
 
 }  // namespace hollowdeep::localization
