@@ -1,0 +1,156 @@
+#include "tests/engine/map/map_fixture.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::ElementsAre;
+using testing::HasSubstr;
+using Nodes = MapFixture;
+
+constexpr NodePos kSpot{1, 2, 3};
+
+TEST_F(Nodes, UnloadedLandReadsAsIgnoreAndTakesNoWrites) {
+  EXPECT_FALSE(map->set(kSpot, "stone"));
+  map->meta(kSpot).set("key", "value");
+  map->start_timer(kSpot, 1);
+  EXPECT_EQ(map->name(kSpot), "ignore");
+  EXPECT_EQ(map->loaded_blocks(), 0);
+
+  map->load(kSpot);
+  EXPECT_EQ(map->name(kSpot), "air");
+  EXPECT_TRUE(map->read_meta(kSpot).empty());
+  EXPECT_FALSE(map->timer(kSpot));
+  EXPECT_FALSE(map->set(kSpot, "ignore"));
+
+  map->load(Area::around({kMapLimit, 0, 0}, 1));
+  EXPECT_TRUE(map->set({kMapLimit, 0, 0}, "stone"));
+  EXPECT_FALSE(map->set({kMapLimit + 1, 0, 0}, "stone"));
+}
+
+TEST_F(Nodes, SettingRunsTheActionsInOrderAndSwappingRunsNone) {
+  std::vector<std::string> seen;
+  const auto note = [&](std::string_view action, NodePos pos) {
+    seen.push_back(cat(action, " ", map->name(pos), " ", map->read_meta(pos).get("key")));
+  };
+  define("old", [&](NodeDef& def) {
+    def.on_destruct = [&](NodePos pos) { note("destruct", pos); };
+    def.after_destruct = [&](NodePos pos, Node) { note("after", pos); };
+  });
+  define("new", [&](NodeDef& def) { def.on_construct = [&](NodePos pos) { note("construct", pos); }; });
+  map->load(kSpot);
+  NodeMeta& meta = map->meta(kSpot);
+  meta.set("key", "kept");
+  map->start_timer(kSpot, 1);
+
+  map->swap(kSpot, "new");
+  map->swap(kSpot, "old");
+  EXPECT_TRUE(map->timer(kSpot));
+  map->set(kSpot, "new");
+  meta.set("key", "too late");
+
+  EXPECT_THAT(seen, ElementsAre("destruct old kept", "after new ", "construct new "));
+  EXPECT_FALSE(map->timer(kSpot));
+  EXPECT_FALSE(map->read_meta(kSpot).has("key"));
+}
+
+TEST_F(Nodes, AnActionMayThrowOrDeleteItsOwnBlock) {
+  define("bomb", [&](NodeDef& def) {
+    def.on_construct = [](NodePos) { throw std::runtime_error("fizzle"); };
+    def.on_destruct = [&](NodePos pos) { map->delete_area({pos, pos}); };
+  });
+  map->load(kSpot);
+  EXPECT_TRUE(map->set(kSpot, "bomb"));
+  EXPECT_THAT(std::exchange(errors, {}), ElementsAre(HasSubstr("fizzle")));
+  EXPECT_FALSE(map->set(kSpot, "stone"));
+}
+
+TEST_F(Nodes, MetaHoldsNumbersAsText) {
+  NodeMeta meta(*items);
+  for (const double number : {0.1 + 0.2, 1.0 / 3, -1e-300, 100000.0}) {
+    meta.set_float("n", number);
+    EXPECT_EQ(meta.get_float("n"), number);
+  }
+  EXPECT_EQ(meta.get("n"), "100000");
+  for (const auto& [text, whole] : {std::pair{"-2.9 apples", -2}, {"nan", 0}, {"1e30", 2147483647}, {"", 0}}) {
+    meta.set("n", text);
+    EXPECT_EQ(meta.get_int("n"), whole) << text;
+  }
+  EXPECT_TRUE(meta.empty());
+}
+
+TEST_F(Nodes, MetaAndTimersAreListedAndErasedByArea) {
+  map->load(Area::around({}, 8));
+  for (const NodePos pos : {NodePos{0, 0, 1}, {1, 0, -1}, {5, 0, 0}}) map->meta(pos).set_int("n", 1);
+  map->meta({0, 1, 0});
+  map->start_timer({-1, 0, 0}, 1);
+  EXPECT_THAT(map->nodes_with_meta(Area::around({}, 2)), ElementsAre(NodePos{1, 0, -1}, NodePos{0, 0, 1}));
+
+  map->erase_meta_and_timers(Area::around({}, 2), [](NodePos pos) { return pos.z >= 0; });
+  EXPECT_THAT(map->nodes_with_meta(kWholeMap), ElementsAre(NodePos{1, 0, -1}, NodePos{5, 0, 0}));
+  EXPECT_FALSE(map->timer({-1, 0, 0}));
+}
+
+TEST_F(Nodes, ABufferWritesNodesAloneAndSkipsIgnore) {
+  define("loud", [](NodeDef& def) { def.on_construct = [](NodePos) { ADD_FAILURE(); }; });
+  fill({{-20, -1, -20}, {20, -1, 20}}, "stone");
+  map->load(kSpot);
+  map->meta(kSpot).set("key", "kept");
+
+  VoxelBuffer sparse(Area::around({}, 5), Node{kIgnore});
+  sparse[kSpot] = items->node("loud", 3);
+  sparse.write_to(*map);
+
+  const VoxelBuffer read(*map, Area::around({}, 5));
+  EXPECT_EQ(read.area(), (Area{{-16, -16, -16}, {15, 15, 15}}));
+  EXPECT_EQ(read[kSpot], items->node("loud", 3));
+  EXPECT_EQ(std::ranges::count(read.cells(), items->node("stone")), 32 * 32);
+  EXPECT_EQ(count("stone"), 41 * 41);
+  EXPECT_EQ(map->read_meta(kSpot).get("key"), "kept");
+}
+
+TEST_F(Nodes, AnAreaTooLargeChangesNothing) {
+  EXPECT_THROW(map->load(kWholeMap), std::length_error);
+  EXPECT_THROW(map->delete_area(kWholeMap), std::length_error);
+  EXPECT_THROW(VoxelBuffer(*map, Area::around({}, 2'000'000)), std::length_error);
+  EXPECT_EQ(map->loaded_blocks(), 0);
+}
+
+TEST_F(Nodes, SearchesAgreeWithLookingAtEveryNode) {
+  const Area land = Area::around({}, 31);
+  const auto anywhere = [&] { return NodePos{random.between(-9, 9), random.between(-9, 9), random.between(-9, 9)}; };
+  map->load(land);
+  const NodeSet stone = items->nodes({"stone"});
+  std::vector<NodePos> placed;
+  for (int round = 0; round < 60; ++round) {
+    map->set(placed.emplace_back(anywhere().times(2)), "stone");
+    if (round % 3 == 0) map->set(random.pick(placed), "air");
+
+    const NodePos centre = round % 4 == 0 ? placed.back() : anywhere();
+    const int radius = random.between(0, 13);
+    std::vector<NodePos> all;
+    std::optional<NodePos> nearest;
+    for (const NodePos pos : Area::around(centre, radius)) {
+      if (!stone.contains(map->get(pos))) continue;
+      all.push_back(pos);
+      if (pos != centre && (!nearest || distance(pos, centre) < distance(*nearest, centre))) nearest = pos;
+    }
+    ASSERT_EQ(map->find_in(Area::around(centre, radius), stone), all);
+    ASSERT_EQ(map->find_near(centre, radius, stone), nearest);
+  }
+  EXPECT_EQ(map->find_near({31, 0, 0}, 1, items->nodes({"ignore"})), (NodePos{32, 0, 0}));
+  EXPECT_EQ(map->find_near({}, 1'000'000, items->nodes({"absent"})), std::nullopt);
+}
+
+TEST_F(Nodes, AnythingButAirBlocksSight) {
+  map->load(kFirstBlock);
+  map->set({5, 1, 1}, "stone");
+  EXPECT_EQ(map->sight_blocker({1, 1, 1}, {9, 1, 1}), (NodePos{5, 1, 1}));
+  EXPECT_EQ(map->sight_blocker({1, 1, 1}, {4.6, 1, 1}), (NodePos{5, 1, 1}));
+  EXPECT_EQ(map->sight_blocker({1, 2, 1}, {1e9, 2, 1}), (NodePos{16, 2, 1}));
+  EXPECT_TRUE(map->line_of_sight({1, 1, 1}, {9, 1, 1}, 3));
+  EXPECT_TRUE(map->line_of_sight({1, 1, 1}, {1, 1, 1}, 0));
+  EXPECT_FALSE(map->line_of_sight({1, 1, 1}, {NAN, 1, 1}));
+}
+
+}  // namespace
+}  // namespace hollowdeep
