@@ -8,10 +8,6 @@ namespace {
 
 constexpr std::size_t kRowBytes = kBlockSize * sizeof(Node);
 
-bool all_alike(std::span<const Node> cells) {
-  return std::memcmp(cells.data(), cells.data() + 1, cells.size_bytes() - sizeof(Node)) == 0;
-}
-
 void add_to(std::vector<BlockNodes::Kind>& kinds, ContentId id, int count) {
   for (BlockNodes::Kind& kind : kinds) {
     if (kind.id != id) continue;
@@ -21,33 +17,38 @@ void add_to(std::vector<BlockNodes::Kind>& kinds, ContentId id, int count) {
   kinds.push_back({id, std::uint16_t(count)});
 }
 
-// Gives one bit for each cell that changed.
-unsigned overwrite_row(Node* row, const Node* from) {
-  if (std::memcmp(row, from, kRowBytes) == 0) return 0;
-  unsigned changed = 0;
+// Gives one bit for each cell that changed. It has no branch, so that it vectorises.
+unsigned overwrite_row(std::uint32_t* row, const Node* from) {
+  static constexpr std::uint32_t kBits[kBlockSize] = {0x1,   0x2,   0x4,   0x8,   0x10,   0x20,   0x40,   0x80,
+                                                      0x100, 0x200, 0x400, 0x800, 0x1000, 0x2000, 0x4000, 0x8000};
+  constexpr std::uint32_t kIdMask = bits_of({0xFFFF}), kIgnoreId = bits_of({kIgnore});
+  std::uint32_t cells[kBlockSize], given[kBlockSize], changed = 0;
+  std::memcpy(cells, row, kRowBytes);
+  std::memcpy(given, from, kRowBytes);
   for (int x = 0; x < kBlockSize; ++x) {
-    if (from[x].id == kIgnore || bits_of(from[x]) == bits_of(row[x])) continue;
-    row[x] = from[x];
-    changed |= 1u << x;
+    const std::uint32_t difference = (cells[x] ^ given[x]) & -std::uint32_t((given[x] & kIdMask) != kIgnoreId);
+    cells[x] ^= difference;
+    changed |= kBits[x] & -std::uint32_t(difference != 0);
   }
+  std::memcpy(row, cells, kRowBytes);
   return changed;
 }
 
 }  // namespace
 
 void BlockNodes::assign(std::span<const Node> cells) {
-  if (all_alike(cells)) return fill(cells.front());
-  all_.assign(cells.begin(), cells.end());
-  cells_ = all_.data();
-  mask_ = kBlockVolume - 1;
+  if (cells.size() == 1) return fill(bits_of(cells.front()));
+  allocate();
+  std::memcpy(cells_, cells.data(), sizeof(Words));
+  shrink_if_uniform();
   kinds_.clear();
 }
 
 void BlockNodes::copy_to(CellWindow<Node> out) const {
-  std::array<Node, kBlockSize> same;
+  std::array<std::uint32_t, kBlockSize> same;
   same.fill(only_);
   for (int cell = 0; cell < kBlockVolume; cell += kBlockSize)
-    std::memcpy(out.row(cell), uniform() ? same.data() : cells_ + cell, kRowBytes);
+    std::memcpy(static_cast<void*>(out.row(cell)), uniform() ? same.data() : cells_ + cell, kRowBytes);
 }
 
 CellSet BlockNodes::overwrite(CellWindow<const Node> from) {
@@ -64,29 +65,34 @@ bool BlockNodes::holds(const NodeSet& wanted) const {
   return std::ranges::any_of(kinds(), [&](Kind kind) { return wanted.contains(kind.id); });
 }
 
-void BlockNodes::fill(Node node) {
-  only_ = node;
+void BlockNodes::fill(std::uint32_t word) {
+  only_ = word;
   cells_ = &only_;
   mask_ = 0;
-  all_ = std::vector<Node>();
+  all_.reset();
   kinds_.clear();
 }
 
-void BlockNodes::expand() {
-  all_.assign(kBlockVolume, only_);
-  cells_ = all_.data();
+void BlockNodes::allocate() {
+  all_ = std::make_unique_for_overwrite<Words>();
+  cells_ = all_->data();
   mask_ = kBlockVolume - 1;
 }
 
+void BlockNodes::expand() {
+  allocate();
+  all_->fill(std::uint32_t{only_});
+}
+
 void BlockNodes::shrink_if_uniform() {
-  if (all_alike(all_)) fill(all_.front());
+  if (std::memcmp(cells_, cells_ + 1, sizeof(Words) - sizeof(Node)) == 0) fill(cells_[0]);
 }
 
 void BlockNodes::count_kinds() const {
-  if (uniform()) return add_to(kinds_, only_.id, kBlockVolume);
+  if (uniform()) return add_to(kinds_, (*this)[0].id, kBlockVolume);
   for (int start = 0, end = 0; start < kBlockVolume; start = end) {
-    while (end < kBlockVolume && cells_[end].id == cells_[start].id) ++end;
-    add_to(kinds_, cells_[start].id, end - start);
+    while (end < kBlockVolume && cells_[end] == cells_[start]) ++end;
+    add_to(kinds_, (*this)[start].id, end - start);
   }
 }
 

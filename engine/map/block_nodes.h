@@ -25,14 +25,13 @@ class BlockNodes {
   BlockNodes(const BlockNodes&) = delete;
   BlockNodes& operator=(const BlockNodes&) = delete;
 
-  Node operator[](int cell) const { return cells_[cell & mask_]; }
+  Node operator[](int cell) const { return std::bit_cast<Node>(cells_[cell & mask_]); }
   bool uniform() const { return mask_ == 0; }
 
   void set(int cell, Node node) {
     if (uniform()) expand();
-    Node& target = cells_[cell];
-    if (target.id != node.id && !kinds_.empty()) recount(target.id, node.id);
-    target = node;
+    if (const ContentId old = (*this)[cell].id; old != node.id && !kinds_.empty()) recount(old, node.id);
+    cells_[cell] = bits_of(node);
   }
   void assign(std::span<const Node> cells);  // all of them, or one for all
   void copy_to(CellWindow<Node> out) const;
@@ -46,16 +45,20 @@ class BlockNodes {
   bool holds(const NodeSet& wanted) const;
 
  private:
-  void fill(Node node);
+  using Words = std::array<std::uint32_t, kBlockVolume>;
+
+  void fill(std::uint32_t word);
+  void allocate();
   void expand();
   void shrink_if_uniform();
   void count_kinds() const;
   void recount(ContentId gone, ContentId come);
 
-  Node* cells_ = &only_;
+  // Nodes are kept as plain words, which compilers fill and copy several at a time.
+  std::uint32_t* cells_ = &only_;
   int mask_ = 0;  // lets one read serve both forms
-  Node only_;
-  std::vector<Node> all_;
+  std::uint32_t only_ = bits_of(Node{});
+  std::unique_ptr<Words> all_;
   mutable std::vector<Kind> kinds_;  // empty until asked for
 };
 

@@ -70,7 +70,7 @@ void BlockStore::erase(BlockPos pos) {
 }
 
 void BlockStore::save() {
-  for (Block* block : blocks_.within(kAllBlocks)) save(*block);
+  for (Block* block : blocks_.unsaved()) save(*block);
 }
 
 // False when the block was never stored.

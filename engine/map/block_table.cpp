@@ -18,6 +18,13 @@ std::vector<Block*> BlockTable::within(const Area& blocks) const {
   return found;
 }
 
+std::vector<Block*> BlockTable::unsaved() const {
+  std::vector<Block*> found;
+  for (const auto& [pos, block] : blocks_)
+    if (block->unsaved) found.push_back(block.get());
+  return found;
+}
+
 Block& BlockTable::insert(std::unique_ptr<Block> block) {
   const BlockPos pos = block->pos;
   return *blocks_.emplace(pos, std::move(block)).first->second;

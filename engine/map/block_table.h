@@ -23,13 +23,14 @@ class BlockTable {
   std::size_t size() const { return blocks_.size(); }
   // The loaded blocks among `blocks`, in position order. Costs no more than a pass over all that are loaded.
   std::vector<Block*> within(const Area& blocks) const;
+  std::vector<Block*> unsaved() const;  // in no fixed order
 
   Block& insert(std::unique_ptr<Block> block);
   void remove(BlockPos pos);
   void free_removed() { removed_.clear(); }
 
  private:
-  static int slot_of(BlockPos pos) { return cell_of(pos); }
+  static int slot_of(BlockPos pos) { return cell_of(pos); }  // wraps every 16 blocks, as cells do every 16 nodes
   Block* look_up(BlockPos pos) const;
 
   std::unordered_map<BlockPos, std::unique_ptr<Block>, NodePosHash> blocks_;

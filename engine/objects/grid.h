@@ -15,6 +15,7 @@ class Grid {
   void insert(Object& object, Vec3 pos);
   void erase(Object& object, Vec3 pos);
   void move(Object& object, Vec3 from, Vec3 to);
+  bool empty() const { return cells_.empty(); }
 
   // Visits, in no fixed order, every object in the box and some around it. `visit` must leave the grid alone.
   template <class Visit>

@@ -153,6 +153,7 @@ void Scene::wake(Object& object) {
 }
 
 void Scene::wake_near(const Area& area) {
+  if (lodged_.empty()) return;
   // Half a node to the faces of the area, and one more for node boxes that rise out of their node.
   const Box near = widened({area.min, area.max}, collider.reach() + 1.5);
   const Area nodes{node_at(near.min), node_at(near.max)};
