@@ -7,9 +7,11 @@
 namespace hollowdeep {
 namespace {
 
-std::vector<Replacement> replacements(Leftover leftover) {
+// The engine wants a replacement for each cell that holds the ingredient.
+std::vector<Replacement> replacements(Leftover leftover, std::span<const std::string_view> cells) {
   if (leftover.left.empty()) return {};
-  return {Replacement{std::string(leftover.used), std::string(leftover.left)}};
+  const Replacement replacement{std::string(leftover.used), std::string(leftover.left)};
+  return std::vector(std::size_t(std::ranges::count(cells, leftover.used)), replacement);
 }
 
 std::string_view ingredient_for(char letter, const ShapedRow& row) {
@@ -23,13 +25,16 @@ std::string_view ingredient_for(char letter, const ShapedRow& row) {
 
 void add_recipe(Recipes& recipes, const ShapedRow& row) {
   Recipes::Rows grid(1);
+  std::vector<std::string_view> cells;
   for (const char letter : row.pattern) {
-    if (letter == '/')
+    if (letter == '/') {
       grid.emplace_back();
-    else
-      grid.back().push_back(ingredient_for(letter, row));
+    } else {
+      cells.push_back(ingredient_for(letter, row));
+      grid.back().push_back(cells.back());
+    }
   }
-  recipes.shaped(row.output, grid, replacements(row.leftover));
+  recipes.shaped(row.output, grid, replacements(row.leftover, cells));
 }
 
 void add_recipes(Recipes& recipes, std::span<const ShapedRow> rows) {
@@ -39,7 +44,7 @@ void add_recipes(Recipes& recipes, std::span<const ShapedRow> rows) {
 void add_recipes(Recipes& recipes, std::span<const ShapelessRow> rows) {
   for (const ShapelessRow& row : rows) {
     const std::vector<std::string_view> ingredients(row.ingredients.begin(), row.ingredients.end());
-    recipes.shapeless(row.output, ingredients, replacements(row.leftover));
+    recipes.shapeless(row.output, ingredients, replacements(row.leftover, ingredients));
   }
 }
 
@@ -48,7 +53,7 @@ void add_recipes(Recipes& recipes, std::span<const CookingRow> rows) {
 }
 
 void add_recipes(Recipes& recipes, std::span<const FuelRow> rows) {
-  for (const FuelRow& row : rows) recipes.fuel(row.input, row.seconds, replacements({row.input, row.leaves}));
+  for (const FuelRow& row : rows) recipes.fuel(row.input, row.seconds, replacements({row.input, row.leaves}, {&row.input, 1}));
 }
 
 }  // namespace hollowdeep

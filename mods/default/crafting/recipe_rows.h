@@ -10,7 +10,7 @@
 // "group:" pattern.
 namespace hollowdeep {
 
-// The ingredient `used` leaves the item `left` in its slot.
+// Each ingredient `used` leaves the item `left` in its slot.
 struct Leftover {
   std::string_view used, left;
 };
