@@ -48,7 +48,8 @@ void fruitless_magnesium_search(benchmark::State& state) {
 BENCHMARK(craft_with_all_recipes);
 BENCHMARK(craft_with_ten_recipes);
 BENCHMARK(fruitless_magnesium_search);
-const Goal kCrafting{"A craft look-up with the full table", "craft_with_all_recipes", at_most(3, "craft_with_ten_recipes")};
+const Goal kCrafting{"A craft look-up with the full table", "craft_with_all_recipes",
+                     at_most(3, "craft_with_ten_recipes")};
 const Goal kMagnesium{"A magnesium search that finds nothing", "fruitless_magnesium_search", about_ms(5)};
 
 }  // namespace

@@ -53,7 +53,8 @@ void add_recipes(Recipes& recipes, std::span<const CookingRow> rows) {
 }
 
 void add_recipes(Recipes& recipes, std::span<const FuelRow> rows) {
-  for (const FuelRow& row : rows) recipes.fuel(row.input, row.seconds, replacements({row.input, row.leaves}, {&row.input, 1}));
+  for (const FuelRow& row : rows)
+    recipes.fuel(row.input, row.seconds, replacements({row.input, row.leaves}, {&row.input, 1}));
 }
 
 }  // namespace hollowdeep

@@ -38,12 +38,9 @@ TEST(Blocks, DugWithAPick) {
     const char *node, *left;
     std::vector<std::string> drops;
   } cases[] = {
-      {"default:stone", "air", {"default:cobble"}},
-      {"default:iron", "air", {"default:iron_lump"}},
-      {"default:fiery_dirt", "air", {"default:dirt_dry"}},
-      {"default:glass", "air", {}},
-      {"default:ice", "default:liquid_water_source", {}},
-      {"default:packed_ice", "default:liquid_water_source", {}},
+      {"default:stone", "air", {"default:cobble"}},        {"default:iron", "air", {"default:iron_lump"}},
+      {"default:fiery_dirt", "air", {"default:dirt_dry"}}, {"default:glass", "air", {}},
+      {"default:ice", "default:liquid_water_source", {}},  {"default:packed_ice", "default:liquid_water_source", {}},
   };
   for (const auto& [node, left, drops] : cases) {
     TestWorld world;
@@ -52,7 +49,9 @@ TEST(Blocks, DugWithAPick) {
     ann.wield("zutools:pick_iron");
     ann.dig(kSpot);
     EXPECT_EQ(world.node(kSpot), left) << node;
-    EXPECT_EQ(world.dropped_items(), drops) << node;
+    std::vector<std::string> dropped = world.dropped_items();
+    std::erase(dropped, "");  // these carry nothing but experience
+    EXPECT_EQ(dropped, drops) << node;
     EXPECT_EQ(ann->wielded().wear == 0, contains(node, "ice")) << node;
   }
 }
@@ -79,11 +78,12 @@ TEST(Blocks, NearAReincarnatorIceSignsAndRedshroomsNeedThePrivilege) {
   constexpr NodePos kIce{3, 0, 1}, kSign{3, 0, 2}, kSoil{3, -1, 3};
   TestWorld world;
   auto ann = world.join("ann");
+  if (!world.engine().items.find("ghosts:reincarnator")) world.engine().items.register_node("ghosts:reincarnator", {});
   world.set({6, 0, 0}, "ghosts:reincarnator");
-  world.set(kIce, "default:ice");
   world.set(kSign, "default:sign_wall", 1);
   world.set(kSoil, "default:marsh_dirt");
   const auto try_all = [&] {
+    world.set(kIce, "default:ice");
     ann.wield("");
     ann.dig(kIce);
     ann.rightclick(kSign);
@@ -101,8 +101,8 @@ TEST(Blocks, NearAReincarnatorIceSignsAndRedshroomsNeedThePrivilege) {
 
 TEST(Snow, CoversOnlyDirtWithGrass) {
   TestWorld world;
-  for (const auto& [ground, becomes] : {std::pair{"default:dirt_with_grass", "default:dirt_with_snow"},
-                                        {"default:green_dirt", "default:green_dirt"}}) {
+  for (const auto& [ground, becomes] :
+       {std::pair{"default:dirt_with_grass", "default:dirt_with_snow"}, {"default:green_dirt", "default:green_dirt"}}) {
     world.set(kSpot.below(), ground);
     world.set(kSpot, "default:snow");
     EXPECT_EQ(world.node(kSpot.below()), becomes);

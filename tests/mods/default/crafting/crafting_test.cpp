@@ -33,7 +33,7 @@ TEST(RecipeTable, NoRecipeHidesAnother) {
     for (const std::string& cell : recipe.inputs) grid.push_back(example_of(items, cell));
     const CraftResult result = recipe.type == Recipe::Type::cooking ? table.cook(grid[0])
                                : recipe.type == Recipe::Type::fuel  ? table.burn(grid[0])
-                                                                    : table.craft(grid, recipe.width ? recipe.width : 3);
+                                                                   : table.craft(grid, recipe.width ? recipe.width : 3);
     EXPECT_EQ(result.recipe, &recipe);
   }
 }
@@ -116,7 +116,8 @@ TEST(Dough, TenFlourAtOnceMakeTenWithOneBucket) {
 TEST(Dough, TheBulkRuleLeavesOtherCraftsAlone) {
   TestWorld world;
   auto ann = world.join("ann");
-  world.engine().recipes.shapeless("default:clay", {"farming:flour", "farming:flour", "zubucket:water", "zubucket:water"});
+  world.engine().recipes.shapeless("default:clay",
+                                   {"farming:flour", "farming:flour", "zubucket:water", "zubucket:water"});
   EXPECT_EQ(ann.craft({"farming:flour 10", "farming:flour 10", "zubucket:water", "zubucket:water"}), "default:clay");
   EXPECT_EQ(ann->inventory.count("craft", "farming:flour"), 18);
 }
@@ -180,7 +181,9 @@ TEST(Foods, ThatHungerDoesNotKnowHealDirectly) {
   const struct {
     const char *food, *left;
     int healed;
-  } cases[] = {{"default:milk", "", 1}, {"default:apple_gold 2", "default:apple_gold", 1}, {"default:bucket_cactus", "zubucket:bucket", 2}};
+  } cases[] = {{"default:milk", "", 1},
+               {"default:apple_gold 2", "default:apple_gold", 1},
+               {"default:bucket_cactus", "zubucket:bucket", 2}};
   TestWorld world;
   auto ann = world.join("ann");
   for (const auto& [food, left, healed] : cases) {

@@ -18,7 +18,8 @@ NameMap<double> yield_of(std::string_view node, std::string_view tool, int param
     ann.wield(tool);
     ann.dig(kSpot);
     world.step();
-    for (const std::string& item : world.dropped_items()) yield[item] += 1.0 / kDigs;
+    for (const std::string& item : world.dropped_items())
+      if (!item.empty()) yield[item] += 1.0 / kDigs;
     for (Entity* entity : world.engine().objects.entities()) entity->remove();
   }
   return yield;
@@ -120,7 +121,8 @@ TEST(Planting, NeedsTheTopOfTheRightSoilWithRoomAboveIt) {
 TEST(Planting, LeavesTheClickToTheNodeUnlessThePlayerSneaks) {
   TestWorld world({.before_start = add_test_nodes});
   int clicks = 0;
-  world.engine().items.override_node("test:tilled", [&](NodeDef& def) { def.on_rightclick = [&](auto&&...) { ++clicks; }; });
+  world.engine().items.override_node("test:tilled",
+                                     [&](NodeDef& def) { def.on_rightclick = [&](auto&&...) { ++clicks; }; });
   auto ann = world.join("ann");
   world.set(kSpot.below(), "test:tilled");
 
