@@ -11,10 +11,10 @@ namespace {
 // From the continents' noise to a height: seas, the wide flats of the shore, then land.
 constexpr Vec2 kProfile[] = {{-1.3, -31}, {-0.85, -24}, {-0.55, -6}, {-0.15, 3}, {0.4, 14}, {1.3, 27}};
 // From the ranges' noise to what mountains add.
-constexpr Vec2 kMountains[] = {{0.5, 0}, {0.7, 22}, {0.95, 85}, {1.3, 110}};
+constexpr Vec2 kMountains[] = {{0.4, 0}, {0.58, 20}, {0.85, 96}, {1.3, 116}};
 
 constexpr double kColdest = -5, kHottest = 93;
-constexpr double kHeatPerNode = 0.055;
+constexpr double kHeatPerNode = 0.036;
 constexpr double kMildHeat = 58.5;
 
 double along(std::span<const Vec2> curve, double x) {
@@ -37,11 +37,11 @@ double folded(double value, double low, double high) {
 }  // namespace
 
 Landscape::Landscape(std::uint64_t seed)
-    : continents_(seed, {1, 5, 0.5, 520}),
+    : continents_(seed, {1, 5, 0.5, 440}),
       hills_(seed, {2, 3, 0.45, 56}),
-      ranges_(seed, {3, 3, 0.4, 620}),
+      ranges_(seed, {3, 3, 0.35, 430}),
       crags_(seed, {4, 4, 0.5, 70}),
-      heat_bends_(seed, {5, 3, 0.3, 2400}),
+      heat_bends_(seed, {5, 3, 0.33, 1300}),
       heat_meanders_(seed, {6, 3, 0.35, 170}),
       humidity_(seed, {7, 2, 0.4, 140}),
       dry_patches_(seed, {8, 2, 0.4, 190}),
@@ -70,7 +70,7 @@ Landscape::Site Landscape::at(int x, int z) const {
 double Landscape::height(Vec2 p) const {
   const double base = along(kProfile, continents_.at(p.x, p.y));
   const double hills = hills_.at(p.x, p.y) * (1.2 + 4 * ramp(base, 3, 20));
-  const double mountains = along(kMountains, ranges_.at(p.x, p.y)) * ramp(base, -4, 10);
+  const double mountains = along(kMountains, ranges_.at(p.x, p.y)) * ramp(base, -4, 8);
   return base + hills + (mountains > 0 ? mountains * (1 + 0.16 * crags_.at(p.x, p.y)) : 0);
 }
 
@@ -78,7 +78,7 @@ double Landscape::height(Vec2 p) const {
 // lake instead of a river, and could leave a seed without its extremes.
 double Landscape::heat(Vec2 p) const {
   const double slope = kHeatPerNode * (p.x * warmward_.x + p.y * warmward_.y);
-  return folded(slope + 17 * heat_bends_.at(p.x, p.y) + 1.3 * heat_meanders_.at(p.x, p.y), kColdest, kHottest);
+  return folded(slope + 20 * heat_bends_.at(p.x, p.y) + 1.3 * heat_meanders_.at(p.x, p.y), kColdest, kHottest);
 }
 
 double Landscape::humidity(Vec2 p) const {
@@ -88,6 +88,8 @@ double Landscape::humidity(Vec2 p) const {
 
 bool Landscape::suits_origin(Vec2 p) const {
   if (std::abs(heat(p) - kMildHeat) > 0.5) return false;
+  // Where the climate changes quickly, a new player has many biomes near.
+  if (heat({p.x + 200 * warmward_.x, p.y + 200 * warmward_.y}) - kMildHeat < 13) return false;
   for (int dz = -32; dz <= 32; dz += 8) {
     for (int dx = -32; dx <= 32; dx += 8) {
       const Vec2 near{p.x + dx, p.y + dz};
