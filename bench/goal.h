@@ -17,11 +17,14 @@ namespace hollowdeep {
 
 struct Limit {
   double amount;
-  std::string_view baseline;  // empty when the amount is in milliseconds
+  std::string_view baseline;  // empty when the amount is not a ratio
+  bool megabytes = false;     // and not milliseconds
 };
 
 constexpr Limit at_most(double times, std::string_view baseline) { return {times, baseline}; }
 constexpr Limit about_ms(double milliseconds) { return {milliseconds, {}}; }
+// The figure is the benchmark's counter "MB".
+constexpr Limit about_mb(double megabytes) { return {megabytes, {}, true}; }
 
 // Enters itself in the table, so it must be a constant at namespace scope.
 struct Goal {

@@ -30,8 +30,9 @@ class GoalReporter : public benchmark::ConsoleReporter {
       // With repetitions the median comes last and stands for them all.
       if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
       const std::string& args = run.run_name.args;
-      millis_[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-          run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+      const double millis = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
+      figures_[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
+          run.counters.contains("MB") ? run.counters.at("MB").value : millis;
     }
   }
 
@@ -46,20 +47,20 @@ class GoalReporter : public benchmark::ConsoleReporter {
   void print_goal(const Goal& goal, bool filtered) const {
     const std::string name(goal.name);
     const bool relative = !goal.limit.baseline.empty();
-    const auto measured = millis_.find(goal.benchmark);
-    const auto baseline = millis_.find(goal.limit.baseline);
-    if (measured == millis_.end() || (relative && baseline == millis_.end())) {
+    const auto measured = figures_.find(goal.benchmark);
+    const auto baseline = figures_.find(goal.limit.baseline);
+    if (measured == figures_.end() || (relative && baseline == figures_.end())) {
       if (!filtered) std::printf("%-72s %12s\n", name.c_str(), "not measured");
       return;
     }
     const double figure = relative ? measured->second / baseline->second : measured->second;
     const bool met = figure <= goal.limit.amount * (relative ? 1 : kAboutMargin);
-    const char* unit = relative ? "x" : "ms";
+    const char* unit = relative ? "x" : goal.limit.megabytes ? "MB" : "ms";
     std::printf("%-72s %9.3f %-2s %7s %5g %-2s  %s\n", name.c_str(), figure, unit, relative ? "at most" : "about",
                 goal.limit.amount, unit, met ? "met" : "MISSED");
   }
 
-  std::map<std::string, double, std::less<>> millis_;
+  std::map<std::string, double, std::less<>> figures_;
   bool failed_ = false;
 };
 

@@ -8,7 +8,7 @@
 namespace hollowdeep {
 namespace {
 
-constexpr int kTunnelsPerChunk = 7;
+constexpr int kTunnelsPerChunk = 11;
 constexpr double kStride = 1.5;
 constexpr int kMostStrides = 48;  // with the widest room, a tunnel then ends within the next chunk
 constexpr int kRoof = 7;          // left under the surface, except at cave mouths
@@ -49,7 +49,7 @@ class Carver {
     for (int tunnel = 0; tunnel < kTunnelsPerChunk; ++tunnel) {
       const Vec3 start = point_in(home, random);
       carve_tunnel(start, random);
-      if (start.y < kCavernsBelow && random.one_in(5)) carve_cavern(start, random);
+      if (start.y < kCavernsBelow && random.one_in(7)) carve_cavern(start, random);
     }
   }
 

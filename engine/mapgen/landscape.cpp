@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <span>
 
+#include "engine/base/box.h"
 #include "engine/base/random.h"
 
 namespace hollowdeep {
@@ -34,6 +35,24 @@ double folded(double value, double low, double high) {
   return low + (high - low) * 2 * std::abs(turns - std::floor(turns + 0.5));
 }
 
+Vec2 moved(Vec2 p, double x, double z) { return {p.x + x, p.y + z}; }
+
+template <class Test>
+Vec2 point_where(Random& random, Test test) {
+  while (true) {
+    const Vec2 p{random.real(-1e6, 1e6), random.real(-1e6, 1e6)};
+    if (test(p)) return p;
+  }
+}
+
+// Samples the glade and the first trees around it.
+template <class Test>
+bool holds_around(Vec2 p, Test test) {
+  for (NodePos step : Area{{-4, 0, -4}, {4, 0, 4}})
+    if (!test(moved(p, 8 * step.x, 8 * step.z))) return false;
+  return true;
+}
+
 }  // namespace
 
 Landscape::Landscape(std::uint64_t seed)
@@ -49,27 +68,25 @@ Landscape::Landscape(std::uint64_t seed)
   Random random(seed);
   const Vec3 direction = normalized({random.real(0.3, 1), 0, random.real(-1, 1)});
   warmward_ = {direction.x, direction.z};
-  do {
-    origin_.x = random.between(-1'000'000, 1'000'000);
-    origin_.y = random.between(-1'000'000, 1'000'000);
-  } while (!suits_origin(origin_));
+  land_origin_ = point_where(random, [this](Vec2 p) { return is_gentle_lowland(p); });
+  climate_origin_ = point_where(random, [this](Vec2 p) { return is_mild_and_changing(p); });
 }
 
 Landscape::Site Landscape::at(int x, int z) const {
-  const Vec2 p{origin_.x + x, origin_.y + z};
+  const Vec2 land = moved(land_origin_, x, z), climate = moved(climate_origin_, x, z);
   const double from_origin = length({double(x), 0, double(z)});
   const double dell = -1 + 0.6 * std::max(0.0, from_origin - 1);
   const bool in_glade = from_origin <= kGladeRadius;
-  return {.surface = std::clamp(int(std::floor(std::min(height(p), dell))), kLowest, kHighest),
-          .heat = heat(p),
-          .humidity = humidity(p),
+  return {.surface = std::clamp(int(std::floor(std::min(height(land), dell))), kLowest, kHighest),
+          .heat = heat(climate),
+          .humidity = humidity(climate),
           .dry = dell < 1,
-          .cave_mouth = !in_glade && cave_mouths_.at(p.x, p.y) > 0.6};
+          .cave_mouth = !in_glade && cave_mouths_.at(land.x, land.y) > 0.6};
 }
 
 double Landscape::height(Vec2 p) const {
   const double base = along(kProfile, continents_.at(p.x, p.y));
-  const double hills = hills_.at(p.x, p.y) * (1.2 + 4 * ramp(base, 3, 20));
+  const double hills = hills_.at(p.x, p.y) * (1.4 + 5 * ramp(base, 3, 18));
   const double mountains = along(kMountains, ranges_.at(p.x, p.y)) * ramp(base, -4, 8);
   return base + hills + (mountains > 0 ? mountains * (1 + 0.16 * crags_.at(p.x, p.y)) : 0);
 }
@@ -86,18 +103,14 @@ double Landscape::humidity(Vec2 p) const {
   return usual + (42 - usual) * ramp(dry_patches_.at(p.x, p.y), 0.55, 0.75);
 }
 
-bool Landscape::suits_origin(Vec2 p) const {
-  if (std::abs(heat(p) - kMildHeat) > 0.5) return false;
-  // Where the climate changes quickly, a new player has many biomes near.
-  if (heat({p.x + 200 * warmward_.x, p.y + 200 * warmward_.y}) - kMildHeat < 13) return false;
-  for (int dz = -32; dz <= 32; dz += 8) {
-    for (int dx = -32; dx <= 32; dx += 8) {
-      const Vec2 near{p.x + dx, p.y + dz};
-      const double ground = height(near);
-      if (ground < 4 || ground > 9 || humidity(near) < 48) return false;
-    }
-  }
-  return true;
+bool Landscape::is_gentle_lowland(Vec2 p) const {
+  return holds_around(p, [this](Vec2 near) { return std::abs(height(near) - 7.5) <= 3.5; });
+}
+
+// Where the heat changes quickly, a new player has many biomes near.
+bool Landscape::is_mild_and_changing(Vec2 p) const {
+  return std::abs(heat(p) - kMildHeat) < 0.5 && heat(moved(p, 200 * warmward_.x, 200 * warmward_.y)) > kMildHeat + 13 &&
+         holds_around(p, [this](Vec2 near) { return humidity(near) >= 48; });
 }
 
 }  // namespace hollowdeep

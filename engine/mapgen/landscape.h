@@ -26,15 +26,16 @@ class Landscape {
   Site at(int x, int z) const;
 
  private:
-  // These take a point of the noise plane, which `origin_` shifts against the map.
+  // These take a point of the noise plane.
   double height(Vec2 p) const;
   double heat(Vec2 p) const;
   double humidity(Vec2 p) const;
-  bool suits_origin(Vec2 p) const;
+  bool is_gentle_lowland(Vec2 p) const;
+  bool is_mild_and_changing(Vec2 p) const;
 
   Noise continents_, hills_, ranges_, crags_, heat_bends_, heat_meanders_, humidity_, dry_patches_, cave_mouths_;
-  Vec2 warmward_;  // the direction in which the climate's bands follow one another
-  Vec2 origin_;
+  Vec2 warmward_;                      // the direction in which the climate's bands follow one another
+  Vec2 land_origin_, climate_origin_;  // the points of the noise plane that the map's origin is laid on
 };
 
 }  // namespace hollowdeep

@@ -5,7 +5,7 @@
 
 namespace hollowdeep {
 
-// A node of the group `sapling`, ready to be registered. It takes a rule to make it grow.
+// A node of the group `sapling`, ready to be registered. register_sapling_growth makes it grow.
 NodeDef sapling_from(const ItemRow& row);
 
 }  // namespace hollowdeep

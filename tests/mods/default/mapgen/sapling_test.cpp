@@ -1,4 +1,4 @@
-#include "mods/default/mapgen/sapling_growth.h"
+#include "mods/default/plants/sapling_growth.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -30,7 +30,7 @@ TEST(Saplings, GrowInTimeAroundWhatIsBuilt) {
   TestWorld world;
   plant(world, "default:sapling");
   world.set(kSpot + NodePos{1, 4, 0}, "default:cobble");
-  world.keep_active({kSpot, kSpot});
+  world.keep_active(Area::around(kSpot, 1));
   for (int minute = 0; minute < 60 && world.node(kSpot) == "default:sapling"; ++minute) world.step(60);
 
   EXPECT_EQ(world.node(kSpot), "default:tree");

@@ -1,4 +1,4 @@
-#include "mods/default/mapgen/sapling_growth.h"
+#include "mods/default/plants/sapling_growth.h"
 
 #include "mods/default/mapgen/structures.h"
 
@@ -24,16 +24,6 @@ void register_sapling_growth(Engine& engine, const std::string& sapling, std::ve
   engine.map.register_rule({.nodes = {sapling}, .interval = 20, .chance = 15, .action = [&engine](NodePos pos, Node) {
                               grow_sapling(engine, pos);
                             }});
-}
-
-void register_tree_growth(Engine& engine) {
-  register_sapling_growth(engine, "default:sapling", {"group:soil"}, "tree.gxs");
-  register_sapling_growth(engine, "default:saplings_jungle", {"group:soil"}, "jungle_small.gxs");
-  register_sapling_growth(engine, "default:yellow_tree_sapling", {"group:soil"}, "everyellow.gxs");
-  register_sapling_growth(engine, "default:saplings_palm", {"group:soil", "group:sand"}, "palmtree_cocoa.gxs");
-  register_sapling_growth(engine, "default:saplings_evergreen", {"group:soil", "default:dirt_with_snow"},
-                          "evergreen.gxs");
-  register_sapling_growth(engine, "default:saplings_purple", {"group:soil"}, "purple_tree.gxs");
 }
 
 bool grow_sapling(Engine& engine, NodePos pos) {

@@ -8,8 +8,6 @@ namespace hollowdeep {
 // daylight and room and stands on one of the soils (ids and "group:" patterns).
 void register_sapling_growth(Engine& engine, const std::string& sapling, std::vector<std::string> soils,
                              std::string_view structure);
-// Does that for the six saplings that the base unit's leaves drop.
-void register_tree_growth(Engine& engine);
 
 // Grows the sapling at once if it could grow there, as fertiliser does. False for any other node too.
 bool grow_sapling(Engine& engine, NodePos pos);
