@@ -81,12 +81,20 @@ Json set_hp(Stage& stage, Arguments& args) {
   return {};
 }
 
+// A chat command may ask for a privilege that nobody registered.
+bool is_privilege(const Engine& engine, const std::string& name) {
+  return engine.access.registered().contains(name) ||
+         std::ranges::any_of(engine.commands.all(), [&](const auto& command) {
+           return std::ranges::count(command.second.privileges, name) > 0;
+         });
+}
+
 std::vector<std::string> privileges(Stage& stage, Arguments& args) {
-  const Access& access = stage.engine().access;
+  Engine& engine = stage.engine();
   const std::vector<std::string> names = args.words("PRIV");
   for (const std::string& name : names)
-    if (!access.registered().contains(name) && !access.has(stage.player(), name))
-      throw unknown_name("privilege", name, names_of(stage.engine(), "privileges"), "see `list privileges`");
+    if (!is_privilege(engine, name) && !engine.access.has(stage.player(), name))
+      throw unknown_name("privilege", name, names_of(engine, "privileges"), "see `list privileges`");
   return names;
 }
 

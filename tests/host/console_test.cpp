@@ -1,0 +1,230 @@
+#include "host/console.h"
+
+#include <gmock/gmock.h>
+
+#include "host/verbs.h"
+#include "host/words.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(Words, QuotesKeepBlanksAndEscapes) {
+  std::string_view line = R"(  one "two \"2\"\n\\ \x"	key="a b" "" back\n )";
+  std::vector<std::string> words;
+  while (!line.empty()) words.push_back(take_word(line));
+  EXPECT_THAT(words, ElementsAre("one", "two \"2\"\n\\ \\x", "key=a b", "", "back\\n"));
+}
+
+struct Dummy : Entity {
+  std::string static_data() const override { return "straw"; }
+};
+
+struct ConsoleTest : testing::Test {
+  ConsoleTest() {
+    ok("join ann");
+    ok("step 0.5");
+    player().open_form.reset();
+  }
+
+  void register_props(Game& game) {
+    Engine& engine = game.engine;
+    engine.items.register_node("test:block", {});
+    engine.items.register_craftitem("test:gem", {});
+    engine.recipes.shapeless("test:block 2", {"test:gem"});
+    engine.objects.register_entity<Dummy>("test:dummy");
+    engine.detached.create("vault").set_size("shelf", 2);
+    engine.commands.add("secret", {.privileges = {"unlisted"}});
+    engine.hooks.form.add([this](Player&, std::string_view, const Fields& fields) {
+      submitted = fields;
+      return false;
+    });
+  }
+
+  Json ok(std::string_view line) {
+    const Json reply = console.run(line).json();
+    EXPECT_EQ(reply["ok"], true) << line << ": " << json_line(reply);
+    return reply;
+  }
+  std::string read(std::string_view line) { return console.readable(console.run(line)); }
+  Engine& engine() { return console.stage().engine(); }
+  Player& player() { return console.stage().player(); }
+
+  std::string snapshot() {
+    std::string state;
+    for (const char* query : {"player", "inv", "objects", "node 0 0 0", "count -1 -1 -1 1 1 1"})
+      state += json_line(ok(query));
+    return cat(state, player().controls == Controls() ? "still" : "moving");
+  }
+
+  Fields submitted;
+  int reports_left = std::numeric_limits<int>::max();
+  Console console{{.seed = 1, .flat = true, .settings = {{"language", "en"}}},
+                  [this](std::string_view, double) { return reports_left-- > 0; },
+                  std::bind_front(&ConsoleTest::register_props, this)};
+};
+
+TEST_F(ConsoleTest, ABadCommandSaysWhatIsWrongAndChangesNothing) {
+  const std::pair<const char*, const char*> cases[] = {
+      {"setp 1", "unknown command"},
+      {"give test:gme", "unknown item \"test:gme\""},
+      {"give \"\"", "unknown item"},
+      {"give test:gem 0", "COUNT must be"},
+      {"give test:gem 1 65536", "WEAR must be"},
+      {"give test:gem 1 0 \"open", "not closed"},
+      {"give test:gem 1 0 meta more", "did not expect \"more\""},
+      {"goto 1 2", "Z is missing; usage: goto X Y Z"},
+      {"goto nan 0 0", "X must be a number"},
+      {"goto 0 1e999 0", "Y must be a number"},
+      {"set 0 0 32001 test:block", "-32000 to 32000"},
+      {"set 0 0 0 test:gem", "not a node"},
+      {"set 0 0 0 ignore", "use air"},
+      {"set 0 0 0 test:block 256", "PARAM2"},
+      {"fill -32000 -32000 -32000 32000 32000 32000 test:block", "too large"},
+      {"count -32000 0 -400 32000 0 400", "too large"},
+      {"step -1", "SECONDS"},
+      {"step inf", "SECONDS"},
+      {"time 1.5", "T must be"},
+      {"sethp 2.5", "whole number"},
+      {"wield 99", "N must be"},
+      {"look 90 91", "PITCH"},
+      {"hold up sideways", "KEY must be"},
+      {"grant fly flyy", "unknown privilege"},
+      {"spawn test:dumy 0 0 0", "unknown entity"},
+      {"punch #999", "no object"},
+      {"punch #", "ID must be"},
+      {"place 0 -1 0 left", "FACE"},
+      {"dig 0 5 0", "air"},
+      {"setslot main:999 test:gem", "no slot main:999"},
+      {"setslot main test:gem", "LIST:N"},
+      {"setslot main:1@0,nan,0 test:gem", "X,Y,Z"},
+      {"move main:1 shelf:1@nowhere", "no detached inventory"},
+      {"move main:1 shelf:1@vault", "does not show"},
+      {"list things", "KIND must be"},
+      {"as bob", "not connected"},
+      {"join \"a b\"", "1 to 20"},
+  };
+  const std::string before = snapshot();
+  for (const auto& [line, complaint] : cases) {
+    const Reply reply = console.run(line);
+    EXPECT_THAT(reply.error.value_or("no error"), HasSubstr(complaint)) << line;
+    EXPECT_TRUE(reply.events.empty()) << line;
+    EXPECT_EQ(snapshot(), before) << line;
+  }
+  EXPECT_EQ(console.run("give test:gme").hint, "did you mean test:gem?");
+}
+
+TEST_F(ConsoleTest, EveryVerbHasHelpAndCopesWithoutAPlayer) {
+  ok("leave");
+  for (const std::string& name : verb_names()) {
+    EXPECT_THAT(read("help " + name), testing::StartsWith(name));
+    if (name == "quit") continue;
+    for (const char* words : {"", " 1", " 1 1 1", " main:1 main:2", " test:gem up"})
+      EXPECT_THAT(read(name == "join" ? name : name + words), Not(HasSubstr("error logged"))) << name << words;
+  }
+  EXPECT_THAT(read("inv"), HasSubstr("join NAME"));
+}
+
+TEST_F(ConsoleTest, TimePassesInWholeStepsAndCanBeCutShort) {
+  ok("stats");
+  for (const char* line : {"step", "step 0", "step 0.25", "step 0.3"}) ok(line);
+  EXPECT_EQ(ok("stats")["steps"], 7);
+  reports_left = 5;
+  EXPECT_EQ(ok("step 100")["interrupted_after_steps"], 5);
+}
+
+TEST_F(ConsoleTest, SlotsOfEveryKindCanBeWrittenAndRead) {
+  engine().map.inventory({1, 0, 0}).set_size("box", 1);
+  ok(R"(setslot shelf:2@vault test:gem 3 7 "a b")");
+  ok("setslot box:1@1,0,0 test:gem");
+  EXPECT_EQ(json_line(ok("inv vault")["lists"]),
+            R"({"shelf":[null,{"name":"test:gem","count":3,"wear":7,"meta":"a b"}]})");
+  EXPECT_THAT(read("node 1 0 0"), HasSubstr("box: test:gem"));
+  ok("setslot box:1@1,0,0");
+  EXPECT_EQ(ok("node 1 0 0")["lists"]["box"][0], nullptr);
+}
+
+TEST_F(ConsoleTest, AMoveOutOfThePreviewCrafts) {
+  player().show_form("test", Form(5, 5).list(kOwnInventory, "craftpreview", {}));
+  ok("setslot craft:2 test:gem 2");
+  EXPECT_EQ(ok("move craftpreview:1 main:1")["crafted"]["count"], 2);
+  EXPECT_EQ(ok("craft")["crafted"]["name"], "test:block");
+  EXPECT_EQ(ok("craft")["crafted"], nullptr);
+}
+
+TEST_F(ConsoleTest, OperatorsAndQueriesLoadWhatTheyName) {
+  ok("fill 5003 1 0 4900 0 1 test:block");
+  EXPECT_EQ(ok("count 4900 0 0 5003 2 1")["nodes"], (Json{{"air", 208}, {"test:block", 416}}));
+  ok("set 32000 32000 -32000 test:block 3");
+  ok("unload");
+  EXPECT_EQ(ok("node 32000 32000 -32000")["param2"], 3);
+}
+
+TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
+  const Json id = ok("spawn test:dummy 3 0.5 0")["id"];
+  EXPECT_THAT(json_line(ok("objects 5")["objects"]),
+              HasSubstr(cat(R"({"id":)", id.dump(), R"(,"name":"test:dummy","pos":[3,0.5,0],"velocity":[0,0,0])")));
+  EXPECT_THAT(json_line(ok("objects 2")), Not(HasSubstr("straw")));
+  ok("rightclick #" + id.dump());
+}
+
+TEST_F(ConsoleTest, APrivilegeThatOnlyACommandNamesCanBeGranted) {
+  ok("grant unlisted");
+  EXPECT_TRUE(engine().access.has("ann", "unlisted"));
+}
+
+TEST_F(ConsoleTest, ChatIsTakenAsTypedAndNoByteBreaksAReply) {
+  ok("join bob");
+  const Reply reply = console.run("say  it's \"odd  \xff\x1b[2J");
+  EXPECT_THAT(json_line(reply.json()),
+              HasSubstr(R"({"type":"chat","to":"ann","text":"<bob> it's \"odd  �\u001b[2J"})"));
+  EXPECT_THAT(console.readable(reply), AllOf(HasSubstr("[to ann] <bob> it's"), Not(HasSubstr("\x1b"))));
+}
+
+TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {
+  Form form(5, 5);
+  form.label({}, "Who goes there?").field({}, "who", "Name", "nobody").field({}, "why", "", "trade");
+  form.button_exit({}, "done", "Done").list(detached_inventory("vault"), "shelf", {0, 0, 2, 1});
+  ok("setslot shelf:2@vault test:gem 3");
+  player().show_form("test:gate", form);
+
+  EXPECT_EQ(read("step 0"), R"(Form "test:gate"
+  Who goes there?
+  button done  "Done" closes the form
+  field who (Name) = "nobody"
+  field why = "trade"
+  slots shelf:1@vault to 2:
+    [1]  [2 test:gem 3]
+)");
+  ok(R"(submit who="a = b" done)");
+  EXPECT_EQ(submitted, (Fields{{"done", "Done"}, {"quit", "true"}, {"who", "a = b"}, {"why", "trade"}}));
+}
+
+TEST_F(ConsoleTest, APersonSeesErrorsButNotEveryParticle) {
+  engine().after(0, [&] {
+    for (int i = 0; i < 50; ++i) {
+      engine().effects.play({.name = "drip"});
+      engine().effects.add_particle({.texture = "spark.png"});
+    }
+    engine().log.action("bookkeeping");
+    throw std::runtime_error("it broke");
+  });
+  const std::string text = read("step");
+  EXPECT_THAT(text, AllOf(HasSubstr("it broke"), HasSubstr("drip"), Not(HasSubstr("spark"))));
+  EXPECT_EQ(split(text, '\n').size(), 2u) << text;
+  EXPECT_THAT(read("log"), HasSubstr("action: bookkeeping"));
+}
+
+TEST_F(ConsoleTest, TheViewLooksUnderARoof) {
+  ok("set 1 0 1 test:block");
+  EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..b\n.@.\n...\n"), HasSubstr("b  test:block")));
+  ok("fill -1 4 -1 1 4 1 test:block");
+  EXPECT_THAT(read("view 1"), HasSubstr("\n..b\n.@.\n...\n"));
+}
+
+}  // namespace
+}  // namespace hollowdeep

@@ -1,0 +1,134 @@
+#include <gmock/gmock.h>
+
+#include <csignal>
+#include <filesystem>
+#include <thread>
+
+#include "tests/engine/support/temporary_folder.h"
+#include "tests/support/running_program.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::HasSubstr;
+using testing::Not;
+using testing::StartsWith;
+
+struct ProgramTest : testing::Test {
+  std::vector<std::string> options(std::vector<std::string> more = {"--json"}) const {
+    more.insert(more.end(), {"--world", world, "--flat", "--seed", "7", "--singleplayer"});
+    return more;
+  }
+
+  std::unique_ptr<RunningProgram> start() const {
+    auto program = std::make_unique<RunningProgram>(options());
+    EXPECT_THAT(program->read_line(), StartsWith(R"({"ok":true,"ready":true,"events":[)"));
+    return program;
+  }
+
+  RunningProgram::Outcome run_script(std::string_view text, std::vector<std::string> more = {"--json"}) const {
+    more.push_back(folder.path_of("script.txt"));
+    EXPECT_EQ(write_file(more.back(), text), std::nullopt);
+    return RunningProgram(options(more)).finish();
+  }
+
+  TemporaryFolder folder;
+  std::string world = folder.path_of("world");
+};
+
+TEST_F(ProgramTest, AnswersEachCommandWithOneLineAndStopsAtQuit) {
+  const auto outcome = run_script("# a comment\n\n  \nstep\r\nbogus\nquit\nstep\n");
+  EXPECT_EQ(split(outcome.output, '\n').size(), 4u) << outcome.output;
+  EXPECT_EQ(outcome.status, 1);
+  EXPECT_EQ(run_script("step\nplayer").status, 0);
+}
+
+TEST_F(ProgramTest, AMistakeOnStandardInputIsNoFailure) {
+  const auto program = start();
+  EXPECT_THAT(program->ask("bogus"), StartsWith(R"({"ok":false,"error":)"));
+  EXPECT_EQ(program->finish().status, 0);
+}
+
+TEST_F(ProgramTest, BadOptionsMakeNoWorld) {
+  const std::vector<std::string> mistakes[] = {
+      {"--nonsense"}, {"--seed", "nan"}, {"--set", "novalue"}, {folder.path_of("missing.txt")}, {folder.path()}};
+  for (std::vector<std::string> arguments : mistakes) {
+    arguments.insert(arguments.end(), {"--world", world});
+    const auto outcome = RunningProgram(arguments).finish();
+    EXPECT_EQ(outcome.status, 2) << arguments[0];
+    EXPECT_NE(outcome.errors, "") << arguments[0];
+    EXPECT_FALSE(std::filesystem::exists(world)) << arguments[0];
+  }
+}
+
+TEST_F(ProgramTest, ASettingHoldsForOneRun) {
+  EXPECT_THAT(run_script("step 1\nstats", {"--json", "--set", "step_ms=50"}).output, HasSubstr(R"("steps":20,)"));
+  EXPECT_THAT(run_script("step 1\nstats").output, HasSubstr(R"("steps":10,)"));
+}
+
+TEST_F(ProgramTest, APersonIsSparedTheLoadLinesButCanAskForThem) {
+  EXPECT_THAT(run_script("step", {}).output, Not(HasSubstr("[OK]")));
+  EXPECT_THAT(run_script("log 1000", {}).output, HasSubstr("[OK]"));
+}
+
+TEST_F(ProgramTest, KilledInMidRunItOpensWithItsLastSave) {
+  const auto doomed = start();
+  doomed->ask("set 5 5 5 default:stone");
+  doomed->ask("step 11");
+  doomed->send("step 1000000");
+  std::this_thread::sleep_for(std::chrono::milliseconds(200));
+  doomed->signal(SIGKILL);
+  EXPECT_EQ(doomed->wait().status, -SIGKILL);
+
+  EXPECT_THAT(start()->ask("node 5 5 5"), HasSubstr(R"("name":"default:stone")"));
+}
+
+TEST_F(ProgramTest, ASignalSavesWhetherItIsWaitingOrStepping) {
+  for (const int signal : {SIGINT, SIGTERM}) {
+    const auto program = start();
+    program->ask(cat("setmeta 0 -1 0 last ", signal));
+    if (signal == SIGTERM) program->send("step 10000000");
+    std::this_thread::sleep_for(std::chrono::milliseconds(100));
+    program->signal(signal);
+    EXPECT_EQ(program->wait().status, 0);
+    EXPECT_THAT(start()->ask("node 0 -1 0"), HasSubstr(cat(R"("last":")", signal, '"')));
+  }
+}
+
+TEST_F(ProgramTest, ASecondProcessIsRefused) {
+  const auto first = start();
+  const auto second = RunningProgram(options()).finish();
+  EXPECT_EQ(second.status, 2);
+  EXPECT_EQ(second.output, "");
+  EXPECT_THAT(second.errors, HasSubstr(world));
+  EXPECT_THAT(first->ask("save"), StartsWith(R"({"ok":true)"));
+}
+
+TEST_F(ProgramTest, ADamagedDatabaseIsReportedAndLeftAlone) {
+  ASSERT_EQ(start()->finish().status, 0);
+  const std::string database = world + "/world.sqlite";
+  const std::string damaged = read_file(database).value().replace(0, 200, 200, 'x');
+  ASSERT_EQ(write_file(database, damaged), std::nullopt);
+
+  const auto outcome = RunningProgram(options()).finish();
+  EXPECT_EQ(outcome.status, 2);
+  EXPECT_THAT(outcome.errors, HasSubstr("world.sqlite"));
+  EXPECT_TRUE(read_file(database) == damaged);
+}
+
+TEST_F(ProgramTest, OneSeedAndScriptGiveOneTranscript) {
+  const auto transcript = [&] {
+    std::filesystem::remove_all(world);
+    RunningProgram program({"--world", world, "--seed", "7", "--singleplayer", "--json"});
+    for (const char* line : {"step 1", "close", "give default:stone 9", "drop 4", "hold up jump", "step 12", "time 0",
+                             "step 12", "player", "objects", "view", "inv", "hud", "count -9 -9 -9 9 9 9"})
+      program.send(line);
+    return program.finish().output;
+  };
+  const std::string first = transcript();
+  EXPECT_THAT(first, HasSubstr(R"("nodes":{)"));
+  EXPECT_EQ(first, transcript());
+}
+
+}  // namespace
+}  // namespace hollowdeep
