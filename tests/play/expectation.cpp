@@ -32,8 +32,9 @@ bool holds(const Json& value, const Json& wanted) {
 }
 
 bool compare(const Json& value, std::string_view relation, const Json& wanted) {
-  if (relation == "==") return value == wanted;
-  if (relation == "!=") return value != wanted;
+  const bool equal = has_fields(value, wanted) && has_fields(wanted, value);  // whatever the order of the fields
+  if (relation == "==") return equal;
+  if (relation == "!=") return !equal;
   if (relation == "contains") return holds(value, wanted);
   if (relation == "<") return value.is_number() && value.get<double>() < wanted.get<double>();
   if (relation == "<=") return value.is_number() && value.get<double>() <= wanted.get<double>();
