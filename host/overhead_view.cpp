@@ -8,7 +8,7 @@ namespace hollowdeep {
 namespace {
 
 constexpr int kReach = 32;  // above and below the player
-constexpr char kSelf = '@', kOtherPlayer = '&', kEntity = '*', kNothing = ' ', kUnlisted = '?';
+constexpr char kSelf = '@', kOtherPlayer = '&', kEntity = '*', kNothing = ' ', kUndergrowth = ',', kUnlisted = '?';
 
 int viewing_height(const Map& map, NodePos feet) {
   NodePos pos = feet.above();
@@ -20,6 +20,10 @@ ContentId topmost(const Map& map, NodePos pos, int lowest) {
   for (; pos.y >= lowest; --pos.y)
     if (const NodeDef& def = map.def(pos); def.drawtype != Drawtype::airlike) return def.id;
   return kAir;
+}
+
+bool is_undergrowth(const NodeDef& def) {
+  return def.buildable_to && (def.drawtype == Drawtype::plantlike || def.drawtype == Drawtype::plantlike_displaced);
 }
 
 // Hands out characters: the commonest ground is a dot, a liquid a wave, and the rest go by their names if they can.
@@ -36,14 +40,24 @@ class Legend {
 
   char symbol(ContentId id) const { return symbols_.at(id); }
 
-  TextRows rows;
+  void explain(char symbol, std::string_view meaning) {
+    const std::vector<std::string> row{cat(symbol), std::string(meaning)};
+    if (std::ranges::find(rows_, row) == rows_.end()) rows_.push_back(row);
+  }
+
+  std::string text() const { return text_table(rows_); }
 
  private:
   void add(const NodeDef& def) {
-    const char symbol = def.id == kAir ? kNothing : free_symbol(def);
+    if (def.id == kAir) return assign(def, kNothing, "(blank) a deep drop");
+    if (is_undergrowth(def)) return assign(def, kUndergrowth, "grass and other undergrowth");
+    assign(def, free_symbol(def), def.name);
+  }
+
+  void assign(const NodeDef& def, char symbol, std::string_view meaning) {
     symbols_[def.id] = symbol;
     taken_ += symbol;
-    rows.push_back({cat(symbol), def.id == kAir ? "(blank) a deep drop" : def.name});
+    explain(symbol, meaning);
   }
 
   char free_symbol(const NodeDef& def) const {
@@ -57,6 +71,7 @@ class Legend {
 
   std::map<ContentId, char> symbols_;
   std::string taken_;
+  TextRows rows_;
 };
 
 }  // namespace
@@ -84,8 +99,7 @@ std::string overhead_view(Stage& stage, int radius) {
     const NodePos pos = node_at(object.pos());
     if (!seen.contains(pos)) return;
     lines[seen.max.z - pos.z][pos.x - seen.min.x] = symbol;
-    const std::vector<std::string> row{cat(symbol), std::string(meaning)};
-    if (std::ranges::find(legend.rows, row) == legend.rows.end()) legend.rows.push_back(row);
+    legend.explain(symbol, meaning);
   };
   for (const Entity* entity : engine.objects.entities()) mark(*entity, kEntity, "an entity; see `objects`");
   for (const Player* player : engine.objects.players())
@@ -93,7 +107,7 @@ std::string overhead_view(Stage& stage, int radius) {
   mark(viewer, kSelf, cat(viewer.name(), ", at ", format_pos(feet)));
 
   return cat("x ", seen.min.x, " to ", seen.max.x, " from left to right, z ", seen.max.z, " to ", seen.min.z,
-             " from top to bottom\n", join(lines, "\n"), '\n', text_table(legend.rows));
+             " from top to bottom\n", join(lines, "\n"), '\n', legend.text());
 }
 
 }  // namespace hollowdeep
