@@ -1,4 +1,5 @@
 #include "game/game.h"
+#include "mods/ampforge/ampforge.h"
 #include "mods/builtin_item/builtin_item.h"
 #include "mods/compatibility/compatibility.h"
 #include "mods/default/default.h"
@@ -24,6 +25,7 @@ void Game::load_units() {
   // Survival.
 
   // Circuits, doors and machines.
+  load<ampforge::Ampforge>("ampforge", default_);
 
   // Creatures, vehicles and explosives.
   load<fire::Fire>("fire", default_);

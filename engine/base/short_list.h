@@ -12,8 +12,10 @@ class ShortList {
  public:
   constexpr ShortList() = default;
   constexpr ShortList(std::initializer_list<T> values) {
-    for (const T& value : values) values_.at(size_++) = value;
+    for (const T& value : values) push_back(value);
   }
+
+  constexpr void push_back(const T& value) { values_.at(size_++) = value; }
 
   constexpr const T* begin() const { return values_.data(); }
   constexpr const T* end() const { return begin() + size_; }
