@@ -24,6 +24,7 @@ void ocean_step(benchmark::State& state) {
   world.fill({{-48, -30, -48}, {63, -1, 63}}, "default:liquid_water_source");
   world.join("ann");
   world.step(10);
+  if (!world.map().timer({40, -30, 40})) state.SkipWithError("the drip timers are not running");
 
   for (auto _ : state) world.step();
 }
