@@ -1,13 +1,25 @@
 #include "game/game.h"
 #include "mods/ampforge/ampforge.h"
+#include "mods/breakdown/breakdown.h"
 #include "mods/builtin_item/builtin_item.h"
 #include "mods/compatibility/compatibility.h"
 #include "mods/default/default.h"
+#include "mods/farming/farming.h"
 #include "mods/fire/fire.h"
+#include "mods/fishing/fishing.h"
+#include "mods/flowers/flowers.h"
 #include "mods/item_pickup/item_pickup.h"
 #include "mods/localization/localization.h"
+#include "mods/quartz/quartz.h"
+#include "mods/sponge/sponge.h"
+#include "mods/vessels/vessels.h"
+#include "mods/zubeds/zubeds.h"
+#include "mods/zubucket/zubucket.h"
 #include "mods/zuitemnames/zuitemnames.h"
+#include "mods/zupanes/zupanes.h"
+#include "mods/zustairs/zustairs.h"
 #include "mods/zutools/zutools.h"
+#include "mods/zuwool/zuwool.h"
 
 namespace hollowdeep {
 
@@ -21,8 +33,18 @@ void Game::load_units() {
   // Hunger replaces the eat action, so it comes before every unit that makes foods.
 
   // Block families and other building content.
+  load<zuwool::Zuwool>("zuwool", default_);
+  load<zubeds::Zubeds>("zubeds", default_);
+  load<zupanes::Zupanes>("zupanes", default_);
+  load<zustairs::Zustairs>("zustairs", default_);
+  load<zubucket::Zubucket>("zubucket", default_);
+  load<vessels::Vessels>("vessels", default_);
+  load<sponge::Sponge>("sponge", default_);
+  load<breakdown::Breakdown>("breakdown", default_);
+  load<farming::Farming>("farming", default_);
 
   // Survival.
+  load<fishing::Fishing>("fishing", default_);
 
   // Circuits, doors and machines.
   load<ampforge::Ampforge>("ampforge", default_);
@@ -31,11 +53,14 @@ void Game::load_units() {
   load<fire::Fire>("fire", default_);
 
   // The world beyond the base unit's terrain.
+  load<quartz::Quartz>("quartz", default_);  // after the nether, whose rock holds its ore
+  load<flowers::Flowers>("flowers", default_);
 
   // Editing and services. The editing pages must see a form before the creative inventory, or Back loses its page.
 
   // The tool set rates the nodes that exist by now. A node registered below this line has no dig times or drops.
   load<zutools::Zutools>("zutools", default_);
+  load<farming::Hoes>("hoes", default_);
 
   // Skills and enchanting copy the tools.
 

@@ -100,7 +100,8 @@ void rotate_and_place(Engine& engine, ItemStack& stack, Player& player, const Po
 
   const bool upright = player.controls.sneak || *pos == pointed.under;
   const int axis = upright ? 0 : facing_out_of(pointed.above - pointed.under);
-  if (put_down(engine, *pos, *def, axis == 0 ? dir_to_facedir(player.look_dir()) : axis)) stack.take();
+  const bool placed = put_down(engine, *pos, *def, axis == 0 ? dir_to_facedir(player.look_dir()) : axis);
+  if (placed && !engine.settings.is_on("creative_mode")) stack.take();
 }
 
 ItemEntity* spawn_item(Engine& engine, Vec3 pos, const ItemStack& stack) {

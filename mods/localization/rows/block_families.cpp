@@ -65,6 +65,7 @@ constexpr Row kSingles[] = {
     {"Pile of Glass Fragments", "Кучка осколков стекла"},
     {"Sponge", "Губка"},
     {"Iron Sponge", "Железная губка"},
+    {"Fake Air", "Ложный воздух"},
     {"Quartz Crystal", "Кристалл кварца"},
     {"Quartz Crystal Piece", "Кусочек кристалла кварца"},
     {"Quartz Ore", "Кварцевая руда"},

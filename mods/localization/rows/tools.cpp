@@ -4,10 +4,7 @@ namespace hollowdeep::localization {
 namespace {
 
 constexpr Row kKinds[] = {
-    {"Pickaxe", "Кирка"},
-    {"Shovel", "Лопата"},
-    {"Axe", "Топор"},
-    {"Sword", "Меч"},
+    {"Pickaxe", "Кирка"}, {"Shovel", "Лопата"}, {"Axe", "Топор"}, {"Sword", "Меч"}, {"Hoe", "Мотыга"},
 };
 
 // In the genitive, to follow "из".
