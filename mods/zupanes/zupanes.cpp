@@ -85,7 +85,10 @@ void register_material(Engine& engine, const Material& material, const std::shar
     shape_with_facing(def, boxes_of(material.build, shape));
     engine.items.register_node(id_of(shape), def);
   }
-  add_recipe(engine.recipes, {cat(id_of(0), " 6"), "XXX/XXX", {{'X', material.ingredient}}});
+
+  // No unit has mossy cobble at present, and a recipe that names it would be reported at every start.
+  if (material.ingredient.starts_with(Items::kGroupPrefix) || engine.items.find(material.ingredient))
+    add_recipe(engine.recipes, {cat(id_of(0), " 6"), "XXX/XXX", {{'X', material.ingredient}}});
 }
 
 }  // namespace
