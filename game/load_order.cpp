@@ -8,6 +8,7 @@
 #include "mods/fire/fire.h"
 #include "mods/fishing/fishing.h"
 #include "mods/flowers/flowers.h"
+#include "mods/gstone/gstone.h"
 #include "mods/item_pickup/item_pickup.h"
 #include "mods/localization/localization.h"
 #include "mods/quartz/quartz.h"
@@ -15,6 +16,7 @@
 #include "mods/vessels/vessels.h"
 #include "mods/zubeds/zubeds.h"
 #include "mods/zubucket/zubucket.h"
+#include "mods/zudoors/zudoors.h"
 #include "mods/zuitemnames/zuitemnames.h"
 #include "mods/zupanes/zupanes.h"
 #include "mods/zustairs/zustairs.h"
@@ -46,7 +48,9 @@ void Game::load_units() {
   // Survival.
   load<fishing::Fishing>("fishing", default_);
 
-  // Circuits, doors and machines.
+  // Circuits, doors and machines. The machines add an energy value to the signal dust.
+  auto* gstone = load<gstone::Gstone>("gstone", default_);
+  load<zudoors::Doors>("zudoors", default_, gstone);
   load<ampforge::Ampforge>("ampforge", default_);
 
   // Creatures, vehicles and explosives.

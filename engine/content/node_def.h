@@ -29,6 +29,7 @@ enum class Drawtype {
   firelike,
   fencelike,
   raillike,
+  wirelike,
   nodebox,
   mesh,
 };

@@ -1,6 +1,7 @@
 #include "engine/server/actions.h"
 
 #include "engine/server/engine.h"
+#include "engine/server/rightclick.h"
 
 namespace hollowdeep {
 namespace {
@@ -36,16 +37,8 @@ void dig_node(Engine& engine, NodePos pos, Node node, Object* digger) {
   engine.hooks.node_dug.run(pos, node, digger);
 }
 
-bool ran_rightclick_action(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
-  if (!pointed.is_node() || player.controls.sneak) return false;
-  const Node node = engine.map.get(pointed.under);
-  const auto& action = engine.items.def(node).on_rightclick;
-  if (action) action(pointed.under, node, player, stack);
-  return bool(action);
-}
-
 void place_item(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
-  if (ran_rightclick_action(engine, stack, player, pointed)) return;
+  if (!player.controls.sneak && run_rightclick_action(engine.map, stack, player, pointed)) return;
   if (engine.items.find_node(stack.name)) engine.actions.place_node(stack, &player, pointed, std::nullopt);
 }
 
@@ -93,7 +86,7 @@ int facing_out_of(NodePos face) {
 }
 
 void rotate_and_place(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
-  if (ran_rightclick_action(engine, stack, player, pointed)) return;
+  if (!player.controls.sneak && run_rightclick_action(engine.map, stack, player, pointed)) return;
   const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
   const auto pos = free_cell(engine.map, pointed);
   if (!def || !pos) return;

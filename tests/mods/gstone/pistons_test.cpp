@@ -1,0 +1,90 @@
+#include "tests/mods/gstone/circuit_fixture.h"
+
+namespace hollowdeep::gstone {
+namespace {
+
+// A piston at the origin that pushes towards +x, with a lever beside it.
+struct Pistons : Circuit {
+  void build(std::string_view piston) {
+    ann.look(180);
+    put(piston, {0, 0, 0});
+    put("gstone:lever_off", kNorth);
+  }
+  void flip() {
+    click(kNorth);
+    world.step();
+  }
+};
+
+TEST_F(Pistons, PushAtMostTwelveNodesIntoAir) {
+  build("gstone:piston_off");
+  const struct {
+    int stones;
+    const char* then;
+    bool moves;
+  } kRows[] = {{0, "air", true},
+               {12, "air", true},
+               {13, "air", false},
+               {12, "gstone:torch_on", false},
+               {11, "gstone:torch_on", true},
+               {1, "default:liquid_lava_source", false},
+               {1, "gstone:piston_pusher", false}};
+  for (const auto& row : kRows) {
+    world.fill({{1, 0, 0}, {15, 0, 0}}, "air");
+    for (int x = 1; x <= row.stones; ++x) world.set({x, 0, 0}, "default:stone");
+    world.set({row.stones + 1, 0, 0}, row.then, 1);
+    flip();
+    EXPECT_EQ(world.node({1, 0, 0}) == "gstone:piston_pusher", row.moves) << row.stones << row.then;
+    if (row.moves && row.stones) {
+      EXPECT_EQ(world.node({row.stones + 1, 0, 0}), "default:stone");
+    }
+    flip();
+    EXPECT_EQ(world.node({0, 0, 0}), "gstone:piston_off");
+  }
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("gstone:torch_on"));
+}
+
+TEST_F(Pistons, AStickyOneCarriesMetaThereAndBackButNoItems) {
+  build("gstone:piston_off_sticky");
+  world.set({1, 0, 0}, "default:stone");
+  world.meta({1, 0, 0}).set("builder", "bob");
+  world.meta({1, 0, 0}).set_int("strong", 2);
+  flip();
+  EXPECT_EQ(world.meta({2, 0, 0}).fields(), (NameMap<std::string>{{"builder", "bob"}}));
+  flip();
+  EXPECT_EQ(world.meta({1, 0, 0}).get("builder"), "bob");
+  EXPECT_EQ(world.node({2, 0, 0}), "air");
+
+  world.inventory({1, 0, 0}).set_slots("main", {"default:cobble"});
+  flip();
+  EXPECT_EQ(world.node({0, 0, 0}), "gstone:piston_off_sticky");
+}
+
+TEST_F(Pistons, EitherHalfTakesTheOtherAlongButNeverAStranger) {
+  for (const NodePos half : {NodePos{0, 0, 0}, kEast}) {
+    world.set(kNorth, "air");
+    build("gstone:piston_off");
+    flip();
+    ann.dig(half);
+    world.step();
+    EXPECT_EQ(world.node({0, 0, 0}) + world.node(kEast), "airair");
+  }
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("gstone:piston_off", "gstone:piston_off"));
+
+  put("gstone:piston_off", {0, 0, 0});
+  ASSERT_EQ(world.node(kEast), "gstone:piston_pusher");
+  world.set(kEast, "default:stone");
+  flip();
+  EXPECT_EQ(world.node(kEast), "default:stone");
+}
+
+TEST_F(Pistons, ASignalIntoTheBlockBehindExtendsOne) {
+  build("gstone:piston_off");
+  world.set(-kEast, "default:stone");
+  put("gstone:torch_on", {-1, 0, -1});
+  world.step();
+  EXPECT_EQ(world.node(kEast), "gstone:piston_pusher");
+}
+
+}  // namespace
+}  // namespace hollowdeep::gstone

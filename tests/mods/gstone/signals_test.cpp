@@ -1,0 +1,164 @@
+#include "tests/mods/gstone/circuit_fixture.h"
+
+namespace hollowdeep::gstone {
+namespace {
+
+TEST_F(Circuit, ALeverLightsOnlyTheLampThatItsWirePointsAt) {
+  put("gstone:lever_off", {0, 0, 0});
+  for (int x = 1; x <= 4; ++x) put("gstone:dust", {x, 0, 0});
+  put("gstone:lamp", {5, 0, 0});
+  put("gstone:lamp", {3, 0, 1});
+
+  click({0, 0, 0});
+  world.step(1);
+  EXPECT_EQ(level({1, 0, 0}), 15);
+  EXPECT_EQ(level({4, 0, 0}), 12);
+  EXPECT_EQ(world.meta({3, -1, 0}).get_int("strong"), 1);
+  EXPECT_EQ(world.node({5, 0, 0}), "gstone:lamp_on");
+  EXPECT_EQ(world.node({3, 0, 1}), "gstone:lamp");
+
+  click({0, 0, 0});
+  world.step(3);
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:dust_off");
+  EXPECT_EQ(world.node({5, 0, 0}), "gstone:lamp");
+}
+
+TEST_F(Circuit, AWireClimbsAStepUnlessRoofedAndFadesAfterFifteen) {
+  put("gstone:lever_off", {0, 0, 0});
+  world.fill({{2, 0, 0}, {16, 0, 0}}, "default:stone");
+  put("gstone:dust", {1, 0, 0});
+  for (int x = 2; x <= 16; ++x) put("gstone:dust", {x, 1, 0});
+  click({0, 0, 0});
+  world.step(3);
+  EXPECT_EQ(level({15, 1, 0}), 1);
+  EXPECT_EQ(world.node({16, 1, 0}), "gstone:dust_off");
+
+  ann.place("default:stone", {2, 1, 0}, -kEast);
+  world.step(5);
+  EXPECT_EQ(world.node({2, 1, 0}), "gstone:dust_off");
+}
+
+TEST_F(Circuit, ATorchInvertsItsSupportAndFeedsTheBlockAboveIt) {
+  world.set({1, 0, 0}, "default:stone");
+  world.set({2, 1, 0}, "default:stone");
+  ann.place("gstone:torch_on 2", {2, 1, 0}, -kUp);
+  EXPECT_EQ(ann->wielded().count, 2);
+
+  ann.place("gstone:lever_off", {1, 0, 0}, -kEast);
+  ann.place("gstone:torch_on", {1, 0, 0}, kEast);
+  EXPECT_EQ(level({2, 1, 0}), 16);
+
+  click({0, 0, 0});
+  world.step(1);
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:torch_off");
+  EXPECT_EQ(level({2, 1, 0}), 0);
+
+  ann.dig({0, 0, 0});
+  world.step(1);
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:torch_on");
+  EXPECT_THAT(world.dropped_items(), testing::Contains("gstone:lever_off"));
+}
+
+TEST_F(Circuit, AnOverdrivenTorchBurnsOutUntilSomethingIsDugBesideIt) {
+  put("gstone:torch_on", {1, 0, 0});
+  for (int i = 0; i < 50; ++i) circuit().update({1, 0, 0});
+  world.step(0.6);
+  for (int i = 0; i < 50; ++i) circuit().update({1, 0, 0});
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:torch_on");
+  circuit().update({1, 0, 0});
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:torch_broken");
+  EXPECT_EQ(level({1, 0, 0}), 0);
+
+  ann.dig({2, -1, 0});
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:torch_on");
+  EXPECT_EQ(level({1, 0, 0}), 16);
+}
+
+TEST_F(Circuit, BlockPowerCountsEachSourceOnce) {
+  const NodePos block{3, -1, 0}, wire = block.above(), torch = block.below();
+  const struct {
+    NodePos from;
+    int amount, strong, level;
+  } kSteps[] = {{wire, 1, 1, 16},  {torch, 2, 3, 16}, {torch, 2, 3, 16}, {torch, -2, 1, 0},
+                {torch, -2, 1, 0}, {torch, 2, 3, 16}, {wire, -1, 2, 16}};
+  for (const auto& step : kSteps) {
+    circuit().power(step.from, block, step.amount);
+    EXPECT_EQ(world.meta(block).get_int("strong"), step.strong) << &step - kSteps;
+    EXPECT_EQ(level(block), step.level) << &step - kSteps;
+  }
+  circuit().power(block, wire, 2);
+  EXPECT_EQ(level(wire), 0);
+}
+
+TEST_F(Circuit, ARepeaterFeedsItsFrontAfterItsDelay) {
+  put("gstone:lever_off", {0, 0, 0});
+  put("gstone:repeater_off_1", {1, 0, 0});
+  put("gstone:lamp", {2, 0, 0});
+  put("gstone:lamp", {1, 0, 1});
+  for (int i = 0; i < 3; ++i) click({1, 0, 0});
+
+  click({0, 0, 0});
+  world.step(0.2);
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:repeater_off_4");
+  world.step();
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:lamp_on");
+  EXPECT_EQ(world.node({1, 0, 1}), "gstone:lamp");
+}
+
+TEST_F(Circuit, AHugeWallOfLampsGoesOutWithoutExhaustingTheStack) {
+  const Area wall{{1, 0, 0}, {30, 19, 19}};
+  world.fill(wall, "gstone:lamp_on");
+  circuit().update({1, 0, 0});
+  world.step(2);
+  EXPECT_TRUE(world.map().find_in(wall, world.engine().items.nodes({"gstone:lamp_on"})).empty());
+}
+
+TEST_F(Circuit, PunchedOreSignalsForAMoment) {
+  world.set({1, 0, 0}, "gstone:stone_with_gstone");
+  put("gstone:lamp", {2, 0, 0});
+  ann.punch({1, 0, 0});
+  world.step(0.9);
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:lamp_on");
+  world.step(1.1);
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:stone_with_gstone");
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:lamp");
+}
+
+TEST_F(Circuit, PlayersPressBothPlatesButItemsOnlyTheWoodenOne) {
+  put("gstone:pressure_plate_off_stone", {1, 0, 0});
+  put("gstone:pressure_plate_off_wood", {5, 0, 0});
+  for (const double x : {1, 5}) world.default_().add_item({x, 0, 0}, "default:cobble");
+  world.step(1);
+  EXPECT_EQ(level({1, 0, 0}), 0);
+  EXPECT_EQ(level({5, -1, 0}), 16);
+
+  ann.go_to({1, -0.4, 0});
+  world.step();
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:pressure_plate_on_stone");
+  ann.dig({1, 0, 0});
+  EXPECT_EQ(level({1, -1, 0}), 0);
+}
+
+struct StoredCircuit : Circuit {
+  StoredCircuit() : Circuit({.on_disk = true}) {}
+};
+
+TEST_F(StoredCircuit, AButtonIsReleasedAfterASecondOrAfterARestart) {
+  put("gstone:button_off_wood", {1, 0, 0});
+  put("gstone:button_on_stone", {5, 0, 0});
+  click({1, 0, 0});
+  world.step(0.9);
+  EXPECT_EQ(level({1, -1, 0}), 16);
+  world.step();
+  EXPECT_EQ(level({1, -1, 0}), 0);
+
+  click({1, 0, 0});
+  world.restart();
+  world.join("ann");
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:button_off_wood");
+  EXPECT_EQ(level({1, -1, 0}), 0);
+  EXPECT_EQ(world.node({5, 0, 0}), "gstone:button_on_stone");
+}
+
+}  // namespace
+}  // namespace hollowdeep::gstone
