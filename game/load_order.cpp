@@ -1,5 +1,6 @@
 #include "game/game.h"
 #include "mods/ampforge/ampforge.h"
+#include "mods/boats/boats.h"
 #include "mods/breakdown/breakdown.h"
 #include "mods/builtin_item/builtin_item.h"
 #include "mods/compatibility/compatibility.h"
@@ -12,6 +13,7 @@
 #include "mods/item_pickup/item_pickup.h"
 #include "mods/localization/localization.h"
 #include "mods/quartz/quartz.h"
+#include "mods/railrunner/railrunner.h"
 #include "mods/sponge/sponge.h"
 #include "mods/vessels/vessels.h"
 #include "mods/zubeds/zubeds.h"
@@ -55,6 +57,8 @@ void Game::load_units() {
 
   // Creatures, vehicles and explosives.
   load<fire::Fire>("fire", default_);
+  load<boats::Boats>("boats", default_);
+  load<railrunner::Railrunner>("railrunner", default_);
 
   // The world beyond the base unit's terrain.
   load<quartz::Quartz>("quartz", default_);  // after the nether, whose rock holds its ore

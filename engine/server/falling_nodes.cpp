@@ -6,6 +6,7 @@ namespace hollowdeep {
 namespace {
 
 constexpr std::string_view kFallingNode = "__builtin:falling_node";
+constexpr Vec3 kGravity{0, -10, 0};
 
 bool supports(const Map& map, NodePos pos) { return !map.is_loaded(pos) || map.def(pos).walkable; }
 
@@ -31,10 +32,11 @@ class FallingNode final : public Entity {
     if (words.size() != 2) return remove();
     node_ = engine_.items.node(words[0], parse_int(words[1]).value_or(0));
     appearance.textures = {words[0]};
-    set_acceleration({0, -10, 0});
+    set_acceleration(kGravity);
   }
 
   void on_step(double) override {
+    set_acceleration(kGravity);  // a blast may have changed it
     if (velocity().y == 0) land();
   }
 

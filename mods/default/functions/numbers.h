@@ -15,4 +15,6 @@ void advance(double& clock, double seconds);
 // Likewise; a clock that then exceeds the period starts again from 0, and the answer is true.
 bool period_passed(double& clock, double seconds, double period);
 
+constexpr int get_sign(double number) { return (number > 0) - (number < 0); }
+
 }  // namespace hollowdeep

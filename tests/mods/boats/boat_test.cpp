@@ -1,0 +1,41 @@
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+TEST(Boat, CarriesItsRowerToTheShoreAndIsNeverLost) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  world.fill({{2, -2, -3}, {20, -1, 3}}, "default:liquid_water_source");
+  ann.place("boats:boat", {1, -1, 0});
+  EXPECT_TRUE(world.entities("boats:boat").empty());
+
+  ann.rightclick({3, -1, 0});
+  Entity& boat = *world.entities("boats:boat").at(0);
+  ann.rightclick(boat);
+  ann->controls.up = true;
+  world.step();
+  EXPECT_NEAR(boat.velocity().x, 0.08, 1e-9);
+
+  world.step(12);
+  EXPECT_NEAR(ann->pos().x, 20.5, 1);
+  EXPECT_LT(boat.velocity().x, 0.1);
+
+  ann->inventory.set_slots("main", std::vector<ItemStack>(36, "default:cobble 99"));
+  ann.punch(boat);
+  EXPECT_EQ(ann->parent(), nullptr);
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("boats:boat"));
+}
+
+TEST(Boat, RisesSlowlyFromUnderWater) {
+  TestWorld world;
+  world.join("ann");
+  world.fill({{2, -6, -3}, {8, -1, 3}}, "default:liquid_water_source");
+  const Entity* boat = world.engine().objects.spawn("boats:boat", {5, -4, 0});
+  world.step(1.5);
+  EXPECT_GT(boat->pos().y, -2.5);
+  EXPECT_LE(boat->velocity().y, 2);
+}
+
+}  // namespace
+}  // namespace hollowdeep

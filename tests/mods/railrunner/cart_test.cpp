@@ -1,0 +1,70 @@
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+struct Carts : testing::Test {
+  void lay(NodePos from, NodePos to, const char* rail = "default:rail") {
+    for (const NodePos pos : Area::between(from, to)) {
+      world.set(pos.below(), "default:stone");
+      ann.place(rail, pos.below());
+    }
+  }
+
+  // From the first rail, at (2,0,0), towards +x.
+  Entity& ride_off() {
+    ann.place("carts:cart", {2, 0, 0});
+    Entity& cart = *world.entities("carts:cart").back();
+    ann.go_to({0, -0.5, 0});
+    ann.punch(cart);
+    ann.rightclick(cart);
+    return cart;
+  }
+
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+};
+
+TEST_F(Carts, FrictionStopsOneAndASneakingPunchTakesItBack) {
+  lay({2, 0, 0}, {30, 0, 0});
+  Entity& cart = ride_off();
+  world.step(12);
+  EXPECT_EQ(cart.velocity(), Vec3{});
+  EXPECT_NEAR(ann->pos().x, 21.5, 1.5);
+
+  ann->controls.sneak = true;
+  ann.punch(cart);
+  EXPECT_EQ(ann->parent(), nullptr);
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("carts:cart"));
+}
+
+TEST_F(Carts, TheRidersKeysChooseAtAJunction) {
+  lay({2, 0, 0}, {10, 0, 0});
+  lay({6, 0, 1}, {6, 0, 4});
+  lay({6, 0, -4}, {6, 0, -1});
+  const std::pair<Controls, NodePos> kCases[] = {
+      {{}, {10, 0, 0}}, {{.left = true}, {6, 0, 4}}, {{.right = true}, {6, 0, -4}}};
+  for (const auto& [keys, end] : kCases) {
+    Entity& cart = ride_off();
+    ann->controls = keys;
+    world.step(5);
+    EXPECT_EQ(node_at(cart.pos()), end);
+    cart.remove();
+  }
+}
+
+TEST_F(Carts, PoweredRailsCarryOneRoundBendsAndUphillAtFullSpeed) {
+  lay({2, 0, 0}, {25, 0, 0}, "carts:powerrail");
+  lay({25, 0, 1}, {25, 0, 9}, "carts:powerrail");
+  for (int rise = 1; rise <= 4; ++rise) lay({25, rise, 9 + rise}, {25, rise, 9 + rise}, "carts:powerrail");
+  lay({25, 4, 14}, {25, 4, 17});
+  lay({15, 4, 17}, {24, 4, 17});
+  Entity& cart = ride_off();
+  world.step(2);
+  EXPECT_NEAR(cart.velocity().x, 10, 0.5);
+  world.step(8);
+  EXPECT_EQ(node_at(cart.pos()), (NodePos{15, 4, 17}));
+}
+
+}  // namespace
+}  // namespace hollowdeep
