@@ -1,21 +1,32 @@
 #include "game/game.h"
+#include "mods/ambience_by_morrow/ambience_by_morrow.h"
 #include "mods/ampforge/ampforge.h"
+#include "mods/ashgrove_tp/ashgrove_tp.h"
 #include "mods/boats/boats.h"
 #include "mods/breakdown/breakdown.h"
 #include "mods/builtin_item/builtin_item.h"
+#include "mods/chatcommands/chatcommands.h"
 #include "mods/compatibility/compatibility.h"
+#include "mods/creative/creative.h"
 #include "mods/default/default.h"
 #include "mods/farming/farming.h"
 #include "mods/fire/fire.h"
 #include "mods/fishing/fishing.h"
 #include "mods/flowers/flowers.h"
+#include "mods/game_rules/game_rules.h"
+#include "mods/gravix_kill_mod/gravix_kill_mod.h"
 #include "mods/gstone/gstone.h"
 #include "mods/item_pickup/item_pickup.h"
 #include "mods/localization/localization.h"
+#include "mods/qor_tp/qor_tp.h"
 #include "mods/quartz/quartz.h"
 #include "mods/railrunner/railrunner.h"
+#include "mods/recipedex/recipedex.h"
+#include "mods/ruzevavi/ruzevavi.h"
+#include "mods/sethome/sethome.h"
 #include "mods/sponge/sponge.h"
 #include "mods/vessels/vessels.h"
+#include "mods/whereis/whereis.h"
 #include "mods/zubeds/zubeds.h"
 #include "mods/zubucket/zubucket.h"
 #include "mods/zudoors/zudoors.h"
@@ -65,6 +76,17 @@ void Game::load_units() {
   load<flowers::Flowers>("flowers", default_);
 
   // Editing and services. The editing pages must see a form before the creative inventory, or Back loses its page.
+  load<creative::Creative>("creative", default_);
+  load<recipedex::Recipedex>("recipedex", default_);
+  load<game_rules::GameRules>("game_rules", default_);
+  load<ruzevavi::AdminTools>("ruzevavi", default_);
+  load<gravix_kill_mod::KillCommands>("gravix_kill_mod", default_);
+  load<sethome::SetHome>("sethome");
+  load<whereis::Whereis>("whereis", default_);
+  load<chatcommands::TimeCommand>("chatcommands", default_);
+  load<ambience_by_morrow::Ambience>("ambience_by_morrow");
+  load<qor_tp::QorTp>("qor_tp");
+  load<ashgrove_tp::AshgroveTp>("ashgrove_tp");
 
   // The tool set rates the nodes that exist by now. A node registered below this line has no dig times or drops.
   load<zutools::Zutools>("zutools", default_);

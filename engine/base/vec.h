@@ -35,6 +35,7 @@ constexpr Vec3 raised(Vec3 a, double height) { return {a.x, a.y + height, a.z}; 
 constexpr double dot(Vec3 a, Vec3 b) { return a.x * b.x + a.y * b.y + a.z * b.z; }
 inline double length(Vec3 a) { return std::sqrt(dot(a, a)); }
 inline double distance(Vec3 a, Vec3 b) { return length(a - b); }
+inline Vec3 floored(Vec3 a) { return {std::floor(a.x), std::floor(a.y), std::floor(a.z)}; }
 inline bool is_finite(Vec3 a) { return std::isfinite(a.x) && std::isfinite(a.y) && std::isfinite(a.z); }
 
 // The zero vector stays zero.

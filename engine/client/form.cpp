@@ -128,6 +128,11 @@ Form& Form::textarea(Rect rect, std::string_view name, std::string_view label, s
   return element("textarea", place(rect) + then(name, label, value));
 }
 
+Form& Form::read_only_text(Rect rect, std::string_view name, std::string_view text, int font_size,
+                           std::string_view colour) {
+  return element("textarea", place(rect) + then(name, "", text, cat(font_size), colour, flag(true)));
+}
+
 Form& Form::checkbox(Vec2 at, std::string_view name, std::string_view label, bool checked) {
   return element("checkbox", position(at) + then(name, label, flag(checked)));
 }

@@ -59,6 +59,7 @@ class Form {
   Form& field(Rect rect, std::string_view name, std::string_view label, std::string_view value);
   Form& field(std::string_view name, std::string_view label, std::string_view value);  // laid out by the client
   Form& textarea(Rect rect, std::string_view name, std::string_view label, std::string_view value);
+  Form& read_only_text(Rect rect, std::string_view name, std::string_view text, int font_size, std::string_view colour);
   Form& checkbox(Vec2 at, std::string_view name, std::string_view label, bool checked);
   // `selected` counts from 1. A dropdown submits the chosen entry; a text list submits "CHG:" or "DCL:" and the row.
   Form& dropdown(Vec2 at, double width, std::string_view name, std::span<const std::string> entries, int selected);

@@ -16,7 +16,6 @@ constexpr double kSlope = 1.8, kFriction = 0.4, kHandbrake = 1.2, kRailGain = 8;
 
 double ground_speed(Vec3 velocity) { return std::abs(velocity.x) + std::abs(velocity.z); }
 double largest_part(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std::abs(v.z)}); }
-Vec3 floored(Vec3 v) { return {std::floor(v.x), std::floor(v.y), std::floor(v.z)}; }
 
 // The engine moves the cart. It is steered only at each node centre that it passes, and after a push.
 class Cart final : public Entity {

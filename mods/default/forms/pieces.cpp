@@ -20,7 +20,7 @@ Form Frame::form() const {
   const Rect backdrop{-0.2, -0.25, background.x, background.y};
   constexpr std::string_view kBackdrop = "textures_background.png";
   return Form(size.x, size.y, fixed_size)
-      .append(screen_colours())
+      .append(screen_colours(colour))
       .append(background_is_image ? Form().image(backdrop, kBackdrop) : Form().background(backdrop, kBackdrop))
       .image({-0.15, -0.4, edge_length, edge_thickness}, "textures_horz_edge2.png")
       .image({-0.15, bottom_edge_y, edge_length, edge_thickness}, "textures_horz_edge.png")
@@ -32,8 +32,8 @@ Form Frame::form() const {
       .image({-0.3, bottom_corners_y, bottom_corner.x, bottom_corner.y}, "textures_edge4.png");
 }
 
-Form screen_colours() {
-  return Form().bgcolor("#333333").listcolors({"#777777", "#cccccc", "#333333", "#555555", "#dddddd"});
+Form screen_colours(std::string_view background) {
+  return Form().bgcolor(background).listcolors({"#777777", "#cccccc", "#333333", "#555555", "#dddddd"});
 }
 
 Form sort_buttons(Vec2 first, Vec2 step) {

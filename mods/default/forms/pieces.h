@@ -5,6 +5,8 @@
 // The pieces that most screens share: Frame(9, 7.2).form().append(sort_buttons()).append(player_lists({0, 3.2})).
 namespace hollowdeep {
 
+inline constexpr std::string_view kScreenColour = "#333333";
+
 // The background, edges and corners around a screen. A screen that fits them differently changes the measures first.
 struct Frame {
   Frame(double width, double height, bool fixed_size = false);
@@ -13,6 +15,7 @@ struct Frame {
 
   Vec2 size;
   bool fixed_size;
+  std::string_view colour = kScreenColour;
   Vec2 background;
   bool background_is_image = false;  // an image like the edges, and measured as they are
   double edge_length;                // of the top and bottom edges
@@ -26,7 +29,7 @@ struct Frame {
 };
 
 // The background and list colours alone.
-Form screen_colours();
+Form screen_colours(std::string_view background = kScreenColour);
 
 // "=", "||" and "Z", which sort_inv handles.
 Form sort_buttons(Vec2 first = {9.2, 0}, Vec2 step = {0, 1});

@@ -1,0 +1,28 @@
+#pragma once
+
+#include "mods/default/default.h"
+
+namespace hollowdeep::gravix_kill_mod {
+
+// /kill, /killme and /hp. They take effect in the next step.
+class KillCommands {
+ public:
+  KillCommands(Engine& engine, Default& default_);
+
+ private:
+  struct Order {
+    std::string name, reason;
+    int hp = 0;
+  };
+
+  void kill(Player& caller, std::string_view name);
+  void killme(Player& caller, std::string_view);
+  void hp(Player& caller, std::string_view param);
+  void carry_out();
+
+  Default& default_;
+  Engine& engine_ = default_.engine;
+  std::vector<Order> kill_list, hp_list;
+};
+
+}  // namespace hollowdeep::gravix_kill_mod

@@ -1,0 +1,109 @@
+#include "mods/default/default.h"
+#include "mods/game_rules/pages.h"
+#include "mods/recipedex/craft_index.h"
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+using testing::Not;
+
+TEST(CraftingGuide, TwoGroupsGiveTheSumOfTheirVariants) {
+  TestWorld world;
+  for (const std::string name : {"a1", "a2", "b1", "b2", "b3", "out"}) {
+    ItemDef item;
+    item.groups.set(name.substr(0, 1), 0);
+    world.engine().items.register_craftitem("t:" + name, item);
+  }
+  world.engine().recipes.shapeless("t:out", {"group:a", "group:b", "group:a"});
+
+  const auto index = recipedex::load_all(world.engine());
+  std::vector<std::string> seen;
+  for (const auto& variant : index.crafts.at("t:out")) seen.push_back(join(variant.items, " "));
+  EXPECT_THAT(seen, testing::ElementsAre("t:a1 t:b1 t:a1", "t:a1 t:b2 t:a1", "t:a1 t:b3 t:a1", "t:a2 t:b3 t:a2"));
+}
+
+TEST(CraftingGuide, PagesAndRemembersWhatWasLookedAt) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  ann.submit({{"cookdex", ""}});
+  ann.submit({{"recipedex_page:1", ""}});
+  ann.forge("", {{"recipedex_page:-1", ""}, {"recipedex_alt:99", ""}});
+  EXPECT_THAT(ann.screen().text, HasSubstr("Page 2/"));
+
+  for (const char* item : {"default:workbench", "default:torch", "air"}) ann.forge("", {{cat("recipedex:", item), ""}});
+  EXPECT_THAT(ann.screen().text, HasSubstr("[7,1;1,1;default:torch;"));
+  ann.submit({{"recipedex_previous", ""}});
+  EXPECT_THAT(ann.screen().text, HasSubstr("[7,1;1,1;default:workbench;"));
+  EXPECT_THROW(ann.submit({{"recipedex_previous", ""}}), ActionError);
+}
+
+TEST(Creative, SuppliesWithoutEndAndTurnsPages) {
+  TestWorld world({.settings = {{"creative_mode", "true"}}});
+  auto ann = world.join("ann");
+  ann.close();
+  ann.submit({{"creative_prev", ""}});
+  ann.submit({{"creative_next", ""}});
+  const ItemStack offered = world.engine().detached.find("creative")->get("main", 29);
+  EXPECT_GT(ann.move(detached_slot("creative", "main", 29), {"main", 1}), 0);
+  EXPECT_EQ(world.engine().detached.find("creative")->get("main", 29), offered);
+  EXPECT_EQ(ann.move({"main", 1}, detached_slot("creative", "main", 29)), 0);
+
+  ann.move({"main", 1}, detached_slot("creative_trash", "main"));
+  EXPECT_TRUE(ann->wielded().empty() && world.engine().detached.find("creative_trash")->is_empty("main"));
+
+  world.engine().settings.set("creative_mode", "false");
+  EXPECT_EQ(ann.move(detached_slot("creative", "main", 29), {"main", 1}), 0);
+}
+
+TEST(RuleBook, IsGivenOnceAndReadInThePlayersLanguage) {
+  TestWorld world({.settings = {{"language", "ru"}}});
+  auto ann = world.join("ann");
+  world.step(21);
+  EXPECT_EQ(ann.count("game_rules:rules"), 1);
+
+  ann.use();
+  for (const game_rules::Page& page : game_rules::pages()) {
+    ann.submit({{std::string(page.key), ""}});
+    world.step();
+    EXPECT_THAT(ann.screen().text, HasSubstr(std::string(page.title.ru)));
+    ann.submit({{"rules", ""}});
+    world.step();
+  }
+  EXPECT_THAT(ann.screen().text, HasSubstr("size[9,6]"));
+}
+
+TEST(StarterChest, EachChestSuppliesEachPlayerOnce) {
+  TestWorld world;
+  for (const char* name : {"ann", "creative"}) {
+    auto player = world.join(name);
+    for (const NodePos chest : {NodePos{2, 0, 0}, NodePos{4, 0, 0}}) {
+      if (world.node(chest) == "air") world.set(chest, "ruzevavi:chest");
+      for (int visit = 0; visit < 2; ++visit) {
+        player.rightclick(chest);
+        player.move({"initial", 2, read_form(player.screen().text).slots.at(0).location}, {"main", 5});
+      }
+    }
+    EXPECT_EQ(player.count("default:wood"), 24) << name;
+  }
+  EXPECT_FALSE(world.engine().detached.find("creative")->has_list("initial"));
+}
+
+TEST(Ambience, ADiverHearsOnlyBubblesAndGaspsOnSurfacing) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  world.fill({{-3, -5, -3}, {3, -1, 3}}, "default:liquid_water_source");
+  ann.go_to({0, -5.5, 0});
+  world.events.clear();
+  world.step(3);
+  EXPECT_THAT(world.sounds(), testing::ElementsAre(testing::StartsWith("scuba1")));
+
+  ann.go_to({9, -0.5, 0});
+  world.step(1);
+  EXPECT_THAT(world.sounds(), Contains("drowning_gasp"));
+}
+
+}  // namespace
+}  // namespace hollowdeep
