@@ -22,6 +22,7 @@
 #include "mods/quartz/quartz.h"
 #include "mods/railrunner/railrunner.h"
 #include "mods/recipedex/recipedex.h"
+#include "mods/rodi/rodi.h"
 #include "mods/ruzevavi/ruzevavi.h"
 #include "mods/sethome/sethome.h"
 #include "mods/sponge/sponge.h"
@@ -70,6 +71,7 @@ void Game::load_units() {
   load<fire::Fire>("fire", default_);
   load<boats::Boats>("boats", default_);
   load<railrunner::Railrunner>("railrunner", default_);
+  load<rodi::Rodi>("rodi", default_);
 
   // The world beyond the base unit's terrain.
   load<quartz::Quartz>("quartz", default_);  // after the nether, whose rock holds its ore
