@@ -1,0 +1,178 @@
+#include "mods/rodi/behaviour.h"
+#include "mods/rodi/projectile.h"
+#include "tests/mods/rodi/mob_world.h"
+
+namespace hollowdeep::rodi {
+namespace {
+
+using namespace testing;
+
+struct Night : Test, MobWorld {
+  Night() { nightfall(); }
+
+  bool ann_is_hurt_within(double seconds) {
+    return step_until(seconds, [&] { return ann->hp() < 20; });
+  }
+
+  void attack_ann(Mob& mob) {
+    mob.target = Target::of(*ann);
+    mob.kind.attack_proc(mob, ann->pos());
+  }
+};
+
+TEST_F(Night, AZombieFindsItsWayRoundAWallAndPunches) {
+  fill({{4, 0, -2}, {4, 2, 2}}, "default:stone");
+  spawn("zombie", 8);
+  ASSERT_TRUE(ann_is_hurt_within(90));
+  EXPECT_EQ(ann->hp(), 17);
+}
+
+TEST_F(Night, ASkeletonShootsTheFirstPlayerInReach) {
+  ann.go_to({-10, -0.5, 0});
+  auto bob = join("bob");
+  Mob& skeleton = spawn("skeleton", 4);
+  ASSERT_TRUE(step_until(3, [&] { return count("arrow") == 1; }));
+  EXPECT_EQ(skeleton.target.id, bob->id());
+  EXPECT_EQ(entities("rodi:arrow")[0]->acceleration(), (Vec3{-2, -9.8, -2}));
+  ASSERT_TRUE(step_until(20, [&] { return bob->hp() < 20; }));
+  EXPECT_EQ(bob->hp(), 17);
+}
+
+TEST_F(Night, ASkeletonThatCannotSeeItsTargetHeadsForASpotThatDoes) {
+  fill({{2, 0, -1}, {2, 3, 1}}, "default:stone");
+  Mob& skeleton = spawn("skeleton", 5);
+  skeleton.target = Target::of(*ann);
+  skeleton.shoot_timer = 9;
+  ranged_attack(skeleton);
+  EXPECT_EQ(count("arrow"), 0);
+  EXPECT_TRUE(skeleton.follow && skeleton.destination);
+  EXPECT_EQ(skeleton.state, State::run);
+}
+
+TEST_F(Night, GhostsAreChasedButOnlyAHaterAttacksThem) {
+  default_().isghost.set(*ann);
+  Mob& skeleton = spawn("skeleton", 4);
+  Mob& hater = spawn({.mob_type = MobType::hostile, .ghost_hater = true}, -1);
+  act_hostile(skeleton, 0.1);
+  act_hostile(hater, 0.1);
+  EXPECT_EQ(skeleton.state, State::run);
+  EXPECT_EQ(hater.state, State::attack);
+}
+
+TEST_F(Night, HostilityRunsOutOnlyInTheHostileWindow) {
+  Mob& mob = spawn({.mob_type = MobType::hostile, .view_range = 2, .hostile_timer = 3}, 12);
+  step(9);
+  EXPECT_EQ(mob.mob_type, MobType::hostile);
+  step(3);
+  EXPECT_EQ(mob.mob_type, MobType::calmed);
+}
+
+TEST_F(Night, SettingsKeepMonstersAway) {
+  engine().settings.set("enable_damage", "false");
+  Mob& skeleton = spawn("skeleton", 3);
+  EXPECT_FALSE(step_until(6, [&] { return bool(skeleton.target); }));
+
+  engine().settings.set("only_peaceful_mobs", "true");
+  EXPECT_EQ(rodi().spawn_mob({5, 1, 0}, "rodi:zombie"), nullptr);
+  step(2.2);
+  EXPECT_EQ(count("skeleton"), 0);
+}
+
+TEST_F(Night, ALoneWormholeFlingsItsVictimIntoAHollow) {
+  Mob& wormhole = spawn("wormhole", 1);
+  for (const int hp : {5, 2, 1, 1}) {
+    const Vec3 before = ann->pos();
+    attack_ann(wormhole);
+    EXPECT_EQ(ann->hp(), hp);
+    EXPECT_NE(ann->pos(), before);
+    for (const NodePos pos : Area::around(node_at(ann->pos()), 1)) EXPECT_EQ(node(pos), "air");
+  }
+}
+
+TEST_F(Night, AWormholeSendsItsVictimToAnother) {
+  const Mob& exit = spawn("wormhole", 20);
+  attack_ann(spawn("wormhole", 1));
+  EXPECT_EQ(ann->pos(), exit.pos());
+  EXPECT_EQ(ann->hp(), 5);
+}
+
+TEST_F(Night, AnEfreetsThreeFireballsExplodeInItsName) {
+  std::vector<ObjectId> effectors;
+  rodi().boom = [&](Vec3, Object& effector, double power, double) {
+    effectors.push_back(effector.id());
+    EXPECT_EQ(power, 0.5);
+  };
+  Mob& efreet = spawn("efreet", 10);
+  attack_ann(efreet);
+  step(3);
+  EXPECT_THAT(effectors, AllOf(SizeIs(3), Each(efreet.id())));
+
+  attack_ann(efreet);
+  step();
+  efreet.remove();
+  step(3);
+  EXPECT_THAT(effectors, SizeIs(3));
+  EXPECT_EQ(count("fireball"), 0);
+}
+
+TEST_F(Night, AShotWithoutADirectionGoesStraightUp) {
+  Mob& skeleton = spawn("skeleton", 5);
+  ann->set_pos(skeleton.pos());
+  skeleton.target = Target::of(*ann);
+  skeleton.shoot_timer = 9;
+  ranged_attack(skeleton);
+  EXPECT_EQ(entities("rodi:arrow").at(0)->velocity(), (Vec3{0, 23.75, 0}));
+}
+
+TEST_F(Night, AFlyingMobShakesOffABlast) {
+  Mob& efreet = spawn("efreet", 10);
+  efreet.set_acceleration({5, 5, 5});
+  step();
+  EXPECT_EQ(efreet.acceleration(), Vec3{});
+}
+
+struct Arrows : Night {
+  Projectile& shoot(Vec3 from, Vec3 velocity, const Object& master) {
+    Projectile& arrow = *rodi().add_projectile("rodi:arrow", from, master);
+    arrow.set_velocity(velocity);
+    return arrow;
+  }
+};
+
+TEST_F(Arrows, SpareTheShootersKindAndItemsAndEndInTheFirstOtherObject) {
+  Mob &archer = spawn("skeleton", 20), &comrade = spawn("skeleton", 22), &cow = spawn("cow", 26);
+  engine().actions.spawn_item({24, 0, 0}, "default:dirt");
+  shoot(archer.pos(), {10, 0, 0}, archer);
+  step(0.8);
+  EXPECT_EQ(comrade.hp(), 20);
+  EXPECT_EQ(cow.hp(), 7);
+  EXPECT_EQ(cow.aggressor, archer.id());
+  EXPECT_EQ(count("arrow"), 0);
+}
+
+TEST_F(Arrows, SlowInWaterPassLavaAndStickInAnythingElse) {
+  const std::pair<const char*, Vec3> cases[] = {
+      {"default:liquid_water_source", {3, -4, 0}}, {"default:liquid_lava_source", {9, 0, 0}}, {"rodi:ls_1", {}}};
+  for (int z = 0; const auto& [name, velocity] : cases) {
+    set({6, 5, z += 4}, name);
+    const Projectile& arrow = shoot({5, 5, double(z)}, {9, 0, 0}, *ann);
+    step();
+    EXPECT_EQ(arrow.velocity(), velocity) << name;
+  }
+}
+
+TEST_F(Arrows, SpentOnesAreGatheredUnlessMarkedAndLastAMinute) {
+  shoot({6, 0, 0}, {0, -6, 0}, *ann);
+  shoot({6, 0, 0}, {0, -6, 0}, *ann).collected = true;
+  step(1);
+  ann.go_to({6, -0.5, 0});
+  step(2);
+  EXPECT_EQ(ann.count("throwing:arrow"), 1);
+  step(56);
+  EXPECT_EQ(count("arrow"), 1);
+  step(2);
+  EXPECT_EQ(count("arrow"), 0);
+}
+
+}  // namespace
+}  // namespace hollowdeep::rodi
