@@ -33,6 +33,8 @@ class Rodi {
   std::vector<std::string> registered_mobs;   // the adult kinds, in registration order
   std::vector<std::string> armour_materials;  // as item ids spell them
 
+  std::vector<std::function<void()>> spawn_attempts;  // picked by the spawn rules in this step
+
   // By substring of the name
   const NodeSet liquids = engine.items.containing("liquid");
   const NodeSet water = engine.items.containing("water");

@@ -29,16 +29,28 @@ bool may_spawn(const Engine& engine, const SpawnRule& rule, const NodeSet& near,
   return !rule.spawn_func || rule.spawn_func(above, node);
 }
 
+// Rule by rule, the first kind would use up all the room for objects, and the later ones would never be seen.
+void attempt_in_random_order(Rodi& rodi) {
+  std::vector<std::function<void()>> attempts = std::exchange(rodi.spawn_attempts, {});
+  for (; !attempts.empty(); attempts.pop_back()) {
+    std::swap(attempts.back(), attempts[rodi.engine.random.between(0, int(attempts.size()) - 1)]);
+    attempts.back()();
+  }
+}
+
 }  // namespace
 
 void register_spawn(Rodi& rodi, SpawnRule rule) {
   Engine& engine = rodi.engine;
   if (!engine.settings.get_bool(cat(kind_name(rule.name), "_spawn")).value_or(true)) return;
 
-  const auto action = [&rodi, rule, near = engine.items.nodes(rule.near)](NodePos pos, Node node) {
+  const auto attempt = [&rodi, rule, near = engine.items.nodes(rule.near)](NodePos pos, Node node) {
     if (may_spawn(rodi.engine, rule, near, pos, node)) rodi.spawn_mob(pos.above(2), rule.name);
   };
-  engine.map.register_rule({rule.nodes, rule.near, kRoundSeconds, rule.chance, action});
+  const auto queue = [&rodi, attempt](NodePos pos, Node node) {
+    rodi.spawn_attempts.push_back([&attempt, pos, node] { attempt(pos, node); });
+  };
+  engine.map.register_rule({rule.nodes, rule.near, kRoundSeconds, rule.chance, queue});
 }
 
 void register_spawn_rules(Rodi& rodi) {
@@ -59,6 +71,7 @@ void register_spawn_rules(Rodi& rodi) {
       {"rodi:water_elemental", {"group:water"}, 4, 15, 5, 40, 2, 50, kDay},
   };
   for (const SpawnRule& rule : rules) register_spawn(rodi, rule);
+  rodi.engine.hooks.step.add([&rodi](double) { attempt_in_random_order(rodi); });
 }
 
 }  // namespace hollowdeep::rodi

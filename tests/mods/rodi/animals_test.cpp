@@ -96,7 +96,6 @@ TEST(Animals, ReadinessToBreedWearsOff) {
 
 TEST(Produce, ADyedSheepIsShornOnceUntilFedBack) {
   MobWorld world;
-  world.engine().items.register_craftitem("zuwool:teal_wool", {});
   Mob& sheep = world.spawn("sheep", 5);
   world.ann.wield("zuwool:teal_dye");
   world.ann.rightclick(sheep);

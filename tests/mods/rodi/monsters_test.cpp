@@ -22,7 +22,7 @@ struct Night : Test, MobWorld {
 
 TEST_F(Night, AZombieFindsItsWayRoundAWallAndPunches) {
   fill({{4, 0, -2}, {4, 2, 2}}, "default:stone");
-  spawn("zombie", 8);
+  spawn("zombie", 8).timer = 1.5;  // it notices her before it can wander off
   ASSERT_TRUE(ann_is_hurt_within(90));
   EXPECT_EQ(ann->hp(), 17);
 }

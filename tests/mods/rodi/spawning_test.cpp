@@ -73,13 +73,14 @@ TEST(MobSpawning, TheUndeadComeAtNightAndAnimalsByDay) {
   world.nightfall();
   world.fill({{-30, -1, -30}, {0, -1, 30}}, "default:prairie_dirt");
   world.step(21);
-  EXPECT_GT(world.count("skeleton") + world.count("zombie"), 0);
+  EXPECT_GT(world.count("skeleton"), 0);
+  EXPECT_GT(world.count("zombie"), 0);
   for (Entity* entity : world.engine().objects.entities()) entity->remove();
 
   world.engine().clock.set_time_of_day(0.5);
   world.step(20);
   EXPECT_EQ(world.count("skeleton") + world.count("zombie"), 0);
-  EXPECT_GT(world.count("sheep"), 0);
+  EXPECT_GT(world.count("sheep") + world.count("cow") + world.count("chicken"), 0);
 }
 
 TEST(MobGear, AboutOneSlotInElevenIsFilled) {
