@@ -1,6 +1,7 @@
 #include "mods/ampforge/components/components.h"
 
 #include "mods/ampforge/components/clock.h"
+#include "mods/ampforge/devices/devices.h"
 #include "mods/ampforge/generators/generators.h"
 #include "mods/ampforge/processing/production.h"
 
@@ -12,7 +13,6 @@ using components::Component;
 constexpr int kOverclockStress = 10;
 constexpr int kFanRelief = 10;
 
-constexpr std::string_view kAirCell = "ampforge:air_cell";
 constexpr int kAirCost = 6;
 constexpr double kAirCellTime = 20;
 constexpr BarImages kAirBar{"duvra_extractor_progress_bg.png", "duvra_extractor_progress_fg.png"};

@@ -51,7 +51,10 @@ struct Documentation {
 };
 
 // Marks an item that may go into the reactor's grid.
-struct NuclearPart {};
+struct NuclearPart {
+  bool stops_radiation = false, stops_heat = false;
+  bool conducts = false;  // the electricity inside the reactor
+};
 
 // How `pulsewire` tells a node that its signal came on or went off.
 struct Effector {

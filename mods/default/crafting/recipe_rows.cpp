@@ -23,17 +23,22 @@ std::string_view ingredient_for(char letter, const ShapedRow& row) {
 
 }  // namespace
 
-void add_recipe(Recipes& recipes, const ShapedRow& row) {
+Recipes::Rows grid_of(const ShapedRow& row) {
   Recipes::Rows grid(1);
-  std::vector<std::string_view> cells;
   for (const char letter : row.pattern) {
     if (letter == '/') {
       grid.emplace_back();
     } else {
-      cells.push_back(ingredient_for(letter, row));
-      grid.back().push_back(cells.back());
+      grid.back().push_back(ingredient_for(letter, row));
     }
   }
+  return grid;
+}
+
+void add_recipe(Recipes& recipes, const ShapedRow& row) {
+  const Recipes::Rows grid = grid_of(row);
+  std::vector<std::string_view> cells;
+  for (const auto& line : grid) cells.insert(cells.end(), line.begin(), line.end());
   recipes.shaped(row.output, grid, replacements(row.leftover, cells));
 }
 

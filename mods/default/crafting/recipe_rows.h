@@ -51,7 +51,8 @@ inline constexpr std::string_view kFullGrid = "XXX/XXX/XXX";
 inline constexpr std::string_view kRing = "XXX/X.X/XXX";
 inline constexpr std::string_view kFilledRing = "XXX/XOX/XXX";
 
-// Throws std::invalid_argument for a letter that has no key.
+// Both throw std::invalid_argument for a letter that has no key.
+Recipes::Rows grid_of(const ShapedRow& row);
 void add_recipe(Recipes& recipes, const ShapedRow& row);
 
 void add_recipes(Recipes& recipes, std::span<const ShapedRow> rows);

@@ -18,18 +18,20 @@ Frame::Frame(double width, double height, bool fixed_size)
 
 Form Frame::form() const {
   const Rect backdrop{-0.2, -0.25, background.x, background.y};
-  constexpr std::string_view kBackdrop = "textures_background.png";
+  const auto tinted = [&](std::string_view image) { return cat(image, tint); };
+  const std::string backdrop_image = tinted("textures_background.png");
   return Form(size.x, size.y, fixed_size)
       .append(screen_colours(colour))
-      .append(background_is_image ? Form().image(backdrop, kBackdrop) : Form().background(backdrop, kBackdrop))
-      .image({-0.15, -0.4, edge_length, edge_thickness}, "textures_horz_edge2.png")
-      .image({-0.15, bottom_edge_y, edge_length, edge_thickness}, "textures_horz_edge.png")
-      .image({-0.3, -0.2, 0.2, side_length}, "textures_vert_edge.png")
-      .image({right_side_x, -0.2, 0.2, side_length}, "textures_vert_edge2.png")
-      .image({-0.3, -0.4, top_corner.x, top_corner.y}, "textures_edge1.png")
-      .image({right_corners_x, -0.4, top_corner.x, top_corner.y}, "textures_edge2.png")
-      .image({right_corners_x, bottom_corners_y, bottom_corner.x, bottom_corner.y}, "textures_edge3.png")
-      .image({-0.3, bottom_corners_y, bottom_corner.x, bottom_corner.y}, "textures_edge4.png");
+      .append(background_is_image ? Form().image(backdrop, backdrop_image)
+                                  : Form().background(backdrop, backdrop_image))
+      .image({-0.15, -0.4, edge_length, edge_thickness}, tinted("textures_horz_edge2.png"))
+      .image({-0.15, bottom_edge_y, edge_length, edge_thickness}, tinted("textures_horz_edge.png"))
+      .image({-0.3, -0.2, 0.2, side_length}, tinted("textures_vert_edge.png"))
+      .image({right_side_x, -0.2, 0.2, side_length}, tinted("textures_vert_edge2.png"))
+      .image({-0.3, -0.4, top_corner.x, top_corner.y}, tinted("textures_edge1.png"))
+      .image({right_corners_x, -0.4, top_corner.x, top_corner.y}, tinted("textures_edge2.png"))
+      .image({right_corners_x, bottom_corners_y, bottom_corner.x, bottom_corner.y}, tinted("textures_edge3.png"))
+      .image({-0.3, bottom_corners_y, bottom_corner.x, bottom_corner.y}, tinted("textures_edge4.png"));
 }
 
 Form screen_colours(std::string_view background) {

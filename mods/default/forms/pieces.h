@@ -16,6 +16,7 @@ struct Frame {
   Vec2 size;
   bool fixed_size;
   std::string_view colour = kScreenColour;
+  std::string_view tint;  // an image modifier for the background, the edges and the corners
   Vec2 background;
   bool background_is_image = false;  // an image like the edges, and measured as they are
   double edge_length;                // of the top and bottom edges
