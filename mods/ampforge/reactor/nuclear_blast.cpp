@@ -34,10 +34,15 @@ void nuclear_blast(Engine& engine, NodePos centre, Clearing clearing) {
   const Area reach = Area::around(centre, kRadius).clipped_to(kWholeMap);
   const bool at_once = clearing == Clearing::at_once;
   const std::vector<Object*> victims = engine.objects.within(centre, kRadius);
-  if (at_once) map.load(reach);
 
   // The reactor goes first, so that those which it sets off cannot set it off again.
-  map.set(centre, Node{kAir});
+  if (at_once) {
+    map.load(reach);
+    map.set(centre, Node{kAir});
+  } else {
+    engine.actions.remove_node(centre);
+  }
+
   std::vector<NodePos> doomed;
   walk_diamond(centre, [&](NodePos pos) {
     const NodeDef& node = map.def(pos);
