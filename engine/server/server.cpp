@@ -103,6 +103,9 @@ bool Server::save() {
 bool Server::shutdown() {
   Engine::Store& store = *engine_.store_;
   store.file_write_failed = false;
+  // What was put off only until the next step finishes an action, such as spilling a dug container, and is not saved.
+  store.delayed_calls.begin_step();
+  store.delayed_calls.run_due(engine_.clock.now(), engine_.log);
   engine_.hooks.shutdown.run();
   engine_.objects.end_step();
   return save() && !store.file_write_failed;

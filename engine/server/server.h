@@ -27,7 +27,7 @@ class Server {
   void release_and_unload();  // lets go of the kept areas and unloads whatever no player or unit holds
 
   bool save();      // false, with an error logged, when it failed
-  bool shutdown();  // runs the shutdown hooks and saves; false when any of that could not be written
+  bool shutdown();  // runs the calls already due and the shutdown hooks, then saves; false when a write failed
 
  private:
   void respawn_the_dead();

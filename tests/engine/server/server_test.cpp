@@ -24,6 +24,16 @@ TEST(Server, DelayedCallsRunByDueTimeAndNeverInTheStepThatMadeThem) {
   }
 }
 
+TEST(Server, ShutdownFinishesOnlyTheCallsThatAreDue) {
+  BareServer world;
+  std::string order;
+  world.engine.hooks.shutdown.add([&] { order += "hook"; });
+  world.engine.after(0, [&] { order += "due "; });
+  world.engine.after(1, [&] { order += "later "; });
+  world.server.shutdown();
+  EXPECT_EQ(order, "due hook");
+}
+
 TEST(Server, ADelayedCallForAPlayerDoesNotReachTheirNextVisit) {
   BareServer world;
   bool ran = false;

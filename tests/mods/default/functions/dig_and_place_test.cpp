@@ -278,5 +278,21 @@ TEST_F(DigAndPlace, RemovalLeavesHotAirOnlyWhereThatOutnumbersAir) {
   }
 }
 
+TEST(Digging, ABedDugJustBeforeShutdownLeavesNoHalfBehind) {
+  TestWorld world({.on_disk = true});
+  auto ann = world.join("ann");
+  const auto bed_nodes = [&] {
+    int count = 0;
+    for (const NodePos pos : Area::around(kSpot, 1)) count += world.node(pos).starts_with("zubeds:");
+    return count;
+  };
+  ann.place("zubeds:red", kSpot.below());
+  ASSERT_EQ(bed_nodes(), 2);
+
+  ann.dig(kSpot);
+  world.restart();
+  EXPECT_EQ(bed_nodes(), 0);
+}
+
 }  // namespace
 }  // namespace hollowdeep
