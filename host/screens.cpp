@@ -16,8 +16,14 @@ constexpr int kDefaultColumns = 8;
 std::string label_lines(std::vector<FormContents::Label> labels) {
   std::ranges::stable_sort(labels, {}, [](const auto& label) { return std::pair(label.at.y, label.at.x); });
   std::string text;
-  for (const auto& label : labels)
-    if (!trimmed(label.text).empty()) text += cat("  ", replace_all(label.text, "\n", "\n  "), '\n');
+  std::optional<double> open_row;  // the height of the last line, while more labels may join it
+  for (const auto& label : labels) {
+    if (trimmed(label.text).empty()) continue;
+    const bool one_line = !contains(label.text, "\n");
+    if (one_line && open_row == label.at.y) text.pop_back();
+    text += cat("  ", replace_all(label.text, "\n", "\n  "), '\n');
+    open_row = one_line ? std::optional(label.at.y) : std::nullopt;
+  }
   return text;
 }
 

@@ -188,12 +188,14 @@ TEST_F(ConsoleTest, ChatIsTakenAsTypedAndNoByteBreaksAReply) {
 TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {
   Form form(5, 5);
   form.label({}, "Who goes there?").field({}, "who", "Name", "nobody").field({}, "why", "", "trade");
+  form.label({3, 1}, "or foe?").label({0, 1}, "Friend");
   form.button_exit({}, "done", "Done").list(detached_inventory("vault"), "shelf", {0, 0, 2, 1});
   ok("setslot shelf:2@vault test:gem 3");
   player().show_form("test:gate", form);
 
   EXPECT_EQ(read("step 0"), R"(Form "test:gate"
   Who goes there?
+  Friend  or foe?
   button done  "Done" closes the form
   field who (Name) = "nobody"
   field why = "trade"
