@@ -1,5 +1,7 @@
 #include "mods/default/state/save_file.h"
 
+#include <filesystem>
+
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -119,6 +121,17 @@ TEST(SaveFile, ADamagedFileAssignsNothingAndIsKept) {
     EXPECT_EQ(world.engine().folder.read(kSaveFile), text);
     EXPECT_EQ(world.engine().folder.read("save_file.skrit.bad"), text);
   }
+}
+
+TEST(SaveFile, AFailedWriteIsReportedAndTheNextOneTriesAgain) {
+  TestWorld world({.on_disk = true});
+  const std::string path = world.path_of(kSaveFile);
+  std::filesystem::create_directory(path);
+  save_statuses(world.default_());
+  EXPECT_THAT(world.take_errors(), ElementsAre(HasSubstr(kSaveFile)));
+
+  std::filesystem::remove(path);
+  EXPECT_THAT(saved_text(world), StartsWith("default.statuses"));
 }
 
 TEST(SaveFile, AFieldOfTheWrongKindIsReportedAndTheRestRestored) {
