@@ -26,6 +26,7 @@
 #include "mods/ruzevavi/ruzevavi.h"
 #include "mods/sethome/sethome.h"
 #include "mods/sponge/sponge.h"
+#include "mods/terramold/terramold.h"
 #include "mods/vessels/vessels.h"
 #include "mods/whereis/whereis.h"
 #include "mods/zubeds/zubeds.h"
@@ -78,6 +79,7 @@ void Game::load_units() {
   load<flowers::Flowers>("flowers", default_);
 
   // Editing and services. The editing pages must see a form before the creative inventory, or Back loses its page.
+  load<terramold::Terramold>("terramold", default_);
   load<creative::Creative>("creative", default_);
   load<recipedex::Recipedex>("recipedex", default_);
   load<game_rules::GameRules>("game_rules", default_);

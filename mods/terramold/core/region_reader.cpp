@@ -1,0 +1,173 @@
+#include "engine/base/letters.h"
+#include "mods/terramold/core/meta_table.h"
+#include "mods/terramold/core/region_file.h"
+#include "mods/terramold/core/words.h"
+
+namespace hollowdeep::terramold {
+namespace {
+
+using notation::Value;
+
+constexpr int kFarthestOffset = 2 * kMapLimit;
+
+std::size_t digits_at(std::string_view text, std::size_t at) {
+  return std::min(text.find_first_not_of("0123456789", at), text.size()) - at;
+}
+
+bool holds_three_numbers(std::string_view text) {
+  const auto words = words_of(text);
+  for (std::size_t i = 0; i + 2 < words.size(); ++i)
+    if (is_digit(words[i].back()) && leading_number(words[i + 1]) == words[i + 1] &&
+        !leading_number(words[i + 2]).empty())
+      return true;
+  return false;
+}
+
+// "{12}" before the first quote.
+bool begins_with_reference(std::string_view text) {
+  text = text.substr(0, text.find_first_of("\"'"));
+  for (std::size_t open = 0; (open = text.find('{', open + 1)) != text.npos;)
+    if (const std::size_t digits = digits_at(text, open + 1);
+        digits > 0 && text.substr(open + 1 + digits).starts_with('}'))
+      return true;
+  return false;
+}
+
+std::optional<int> whole_between(std::optional<double> number, int low, int high) {
+  return number && *number >= low && *number <= high && *number == std::floor(*number) ? std::optional(int(*number))
+                                                                                       : std::nullopt;
+}
+
+bool add_entry(Entries& entries, const Value& place, const Value& node) {
+  const auto offset = [&](const char* axis) {
+    return whole_between(place[axis].number(), -kFarthestOffset, kFarthestOffset);
+  };
+  const auto param = [&](const char* key) {
+    return node[key].is_nil() ? 0 : whole_between(node[key].number(), 0, 255);
+  };
+  const auto x = offset("x"), y = offset("y"), z = offset("z"), param1 = param("param1"), param2 = param("param2");
+  const std::string* name = node["name"].string();
+  const Value& meta = node["meta"];
+  if (!x || !y || !z || !param1 || !param2 || !name || name->empty() || !(meta.is_nil() || is_meta_table(meta)))
+    return false;
+
+  entries.push_back({{*x, *y, *z},
+                     *name,
+                     std::uint8_t(*param1),
+                     std::uint8_t(*param2),
+                     meta.is_nil() ? nullptr : std::make_shared<const Value>(meta)});
+  return true;
+}
+
+// Versions 1 and 2 are a list of tables, in which {N} stands for the Nth.
+class References {
+ public:
+  References(const notation::Table& tables, std::size_t text_size) : tables_(tables), allowance_(20 * text_size) {}
+
+  // Nothing for a broken reference, a cycle, or a file that would unfold to many times its size.
+  std::optional<Value> unfold(const Value& value, int depth = 0) {
+    const std::size_t cost = 1 + (value.string() ? value.string()->size() : 0);
+    if (depth > kDeepest || std::exchange(allowance_, allowance_ - std::min(cost, allowance_)) < cost)
+      return std::nullopt;
+    if (!value.table()) return value;
+    const notation::Table* target = tables_[value[1]].table();
+    if (!target) return std::nullopt;
+
+    notation::Table unfolded;
+    for (const Value& element : target->list()) {
+      auto inner = unfold(element, depth + 1);
+      if (!inner) return std::nullopt;
+      unfolded.push(std::move(*inner));
+    }
+    for (const auto& [key, field] : target->fields()) {
+      auto inner = unfold(key, kDeepest) ? unfold(field, depth + 1) : std::nullopt;
+      if (!inner) return std::nullopt;
+      unfolded.set(key, std::move(*inner));
+    }
+    return unfolded;
+  }
+
+ private:
+  static constexpr int kDeepest = 6;
+
+  const notation::Table& tables_;
+  std::size_t allowance_;
+};
+
+std::optional<Entries> read_references(const Header& header) {
+  const auto tables = notation::deserialize(header.content);
+  if (!tables || !tables->table()) return std::nullopt;
+  const auto list = References(*tables->table(), header.content.size()).unfold(notation::Table{{1, 1}});
+  if (!list || header.version == 2) return list ? read_entries(*list) : std::nullopt;
+
+  Entries entries;
+  for (const Value& entry : list->table()->list())
+    if (!add_entry(entries, entry[1], entry[2])) return std::nullopt;
+  return entries;
+}
+
+// Version 3 is lines of "x y z name param1 param2". Those that do not fit are skipped.
+Entries read_lines(std::string_view content) {
+  Entries entries;
+  for (const std::string& line : split(content, '\n')) {
+    const auto words = words_of(line);
+    if (words.size() < 6 || !is_digit(words[4][0]) || !is_digit(words[5][0])) continue;
+    const auto number = [](std::string_view word) {
+      return leading_number(word) == word ? Value(parse_number(word).value_or(0.5)) : Value(false);
+    };
+    const Value entry = notation::Table{
+        {"name", words[3]},      {"param1", number(words[4])}, {"param2", number(leading_number(words[5]))},
+        {"x", number(words[0])}, {"y", number(words[1])},      {"z", number(words[2])}};
+    add_entry(entries, entry, entry);
+  }
+  return entries;
+}
+
+bool skip(std::string_view& text, std::string_view token) {
+  while (!text.empty() && is_blank(text.front())) text.remove_prefix(1);
+  if (!text.starts_with(token)) return false;
+  text.remove_prefix(token.size());
+  return true;
+}
+
+// Versions 4 and 5 are read an entry at a time, so that a large file is never held as one table.
+std::optional<Entries> read_list(std::string_view content) {
+  if (!skip(content, "return") || !skip(content, "{")) return std::nullopt;
+  Entries entries;
+  for (bool more = true; !skip(content, "}"); more = skip(content, ",")) {
+    const auto entry = more ? notation::read_value(content) : std::nullopt;
+    if (!entry || !add_entry(entries, *entry, *entry)) return std::nullopt;
+  }
+  return trimmed(content).empty() ? std::optional(std::move(entries)) : std::nullopt;
+}
+
+}  // namespace
+
+std::optional<Header> read_header(std::string_view text) {
+  if (const std::size_t digits = digits_at(text, 0); digits > 0 && digits < text.size()) {
+    if (text[digits] == ':')
+      return Header{parse_int(text.substr(0, digits)).value_or(std::numeric_limits<int>::max()),
+                    text.substr(digits + 1)};
+    if (text[digits] == '-') return std::nullopt;
+  }
+  if (!contains(text, "{")) return holds_three_numbers(text) ? std::optional(Header{3, text}) : std::nullopt;
+  if (begins_with_reference(text)) return Header{contains(text, "[\"meta\"]") ? 2 : 1, text};
+  return Header{4, text};
+}
+
+std::optional<Entries> read_entries(const Value& list) {
+  if (!list.table() || !list.table()->fields().empty()) return std::nullopt;
+  Entries entries;
+  for (const Value& entry : list.table()->list())
+    if (!add_entry(entries, entry, entry)) return std::nullopt;
+  return entries;
+}
+
+std::optional<Entries> load_schematic(std::string_view text) {
+  const auto header = read_header(text);
+  if (!header || header->version < 1 || header->version > LATEST_SERIALIZATION_VERSION) return std::nullopt;
+  if (header->version <= 2) return read_references(*header);
+  return header->version == 3 ? read_lines(header->content) : read_list(header->content);
+}
+
+}  // namespace hollowdeep::terramold

@@ -1,0 +1,95 @@
+#include "mods/default/default.h"
+#include "tests/mods/terramold/editing_fixture.h"
+
+namespace hollowdeep::terramold {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+TEST_F(Editing, ASavedRegionLoadsElsewhereWithItsMeta) {
+  lay_row();
+  world.set({0, 10, 0}, "air");
+  world.set({2, 10, 0}, "test:C", 7);
+  world.meta({1, 10, 0}).set("text", "a \"}, {\" b\n");
+  world.inventory({1, 10, 0}).set_slots("main", {{}, {"zutools:pick_wood", 1, 9, "Gut 1"}});
+  EXPECT_EQ(say("//save my row"), "2 nodes saved");
+
+  select({0, 20, 0}, {0, 20, 0});
+  EXPECT_EQ(say("//load my row"), "2 nodes loaded");
+  EXPECT_EQ(world.map().get({2, 20, 0}).param2, 7);
+  EXPECT_EQ(world.meta({1, 20, 0}).fields(), world.meta({1, 10, 0}).fields());
+  EXPECT_EQ(world.inventory({1, 20, 0}).get("main", 2).meta, "Gut 1");
+  EXPECT_EQ(say("//allocate my row"), "2 nodes allocated");
+  EXPECT_EQ(say("//p get"), "position 1: (1,20,0)|position 2: (2,20,0)");
+
+  EXPECT_EQ(say("//save ../out"), "Disallowed file name: ../out");
+  EXPECT_EQ(say("//load .."), "could not open file \"..\"");
+  EXPECT_THAT(say("//save " + std::string(300, 'x')), HasSubstr("Could not save file to"));
+}
+
+TEST_F(Editing, EveryVersionIsReadAsDataOrNotAtAll) {
+  const std::pair<const char*, const char*> kFiles[] = {
+      {R"(return {{{2}}, {{3}, {4}}, {["x"] = 1, ["y"] = 0, ["z"] = 0}, {["name"] = "gone:A"}})", "1 nodes loaded"},
+      {R"(return {{{2}}, {["x"] = 1, ["y"] = 0, ["z"] = 0, ["name"] = "test:A", ["meta"] = {3}}, {}})",
+       "1 nodes loaded"},
+      {"junk\n+1 0 0 test:A 0 3 more\r\n2 0 0 test:B\n", "1 nodes loaded"},
+      {R"(return { {x=1, y=0, z=0, name="test:A", param1=0, meta={fields={}, inventory={}}}, })", "1 nodes loaded"},
+      {R"(5:return {{x=1, y=0, z=0, name="test:A"}, {x=2, y=0, name="test:A"}})", "File is invalid!"},
+      {R"(5:return {{x=1, y=0, z=0, name="test:A", meta={inventory={main=5}}}})", "File is invalid!"},
+      {R"(5:return {{x=1, y=0, z=0, name="test:A"}} print(1))", "File is invalid!"},
+      {"return {{{1}}}", "File is invalid!"},
+      {"hello", "File is invalid!"},
+      {"99999999999999:return {}", "File was created with newer version of Terramold!"},
+  };
+  select({0, 10, 0}, {0, 10, 0});
+  for (const auto& [text, reply] : kFiles) {
+    world.set({1, 10, 0}, "air");
+    ASSERT_TRUE(world.engine().save_file("schems/old.planm", text));
+    EXPECT_EQ(say("//load old"), reply) << text;
+    EXPECT_EQ(letters({{1, 10, 0}, {2, 10, 0}}), reply[0] == '1' ? "A." : "..") << text;
+  }
+}
+
+TEST_F(Editing, ASchematicKeepsTheProbabilitiesThatWereEntered) {
+  lay_row();
+  say("//gxschemprob start");
+  ann.forge("prob_val_enter", {{"text", "9"}});
+  for (const char* text : {"nan", "100", "0"}) {
+    ann.punch({1, 10, 0});
+    ann.submit({{"text", text}});
+  }
+  EXPECT_EQ(say("//gxschemprob get"), "currently set node probabilities:|(1,10,0): 39.06% | (1,10,0): 0% | ");
+  say("//gxschemcreate row");
+  select({0, 20, 0}, {0, 20, 0});
+  EXPECT_EQ(say("//gxschemplace row"), "placed Gravix schematic row at (0,20,0)");
+  EXPECT_EQ(letters({{0, 20, 0}, {2, 20, 0}}), "A.C");
+}
+
+TEST_F(Editing, ScriptsReachTheEditorTheEngineAndTheSavedFields) {
+  lay_row();
+  const char* kScripts[] = {
+      "default.wikki_mana.ann = 12 a, b = terramold.pos1.ann, terramold.pos2.ann assert(terramold.volume(a, b) == 3)",
+      "local text, n = terramold.serialize(a, b) assert(terramold.deserialize({x=0, y=11, z=0}, text) == n)",
+      "assert(terramold.valueversion('7:') == 0 and terramold.metaload(a, '../x') == 0)",
+      "local meta = gravix.get_meta(a) meta:set_int('n', 4) assert(meta:to_table().fields.n == '4')",
+      "local h = terramold.manip_helpers local buffer, area = h.init_radius(a, 1) local data = h.get_empty_data(area) "
+      "data[area:index({x=3, y=11, z=0})] = gravix.get_content_id('test:A') h.finish(buffer, data)",
+      "local y, d = terramold.raytrace({x=.5, y=.5, z=.5}, {x=1, y=1, z=0}, "
+      "function(cell, last, d) if d > 0 then return cell.y, d end end) assert(y == 1 and d == .5)",
+  };
+  for (const char* code : kScripts) EXPECT_EQ(say(cat("//skrit ", code)), "code successfully executed") << code;
+  EXPECT_EQ(world.default_().wikki_mana.get("ann"), 12);
+  EXPECT_EQ(letters({{0, 11, 0}, {3, 11, 0}}), "ABCA");
+  EXPECT_THAT(world.log_lines(), Contains("terramold.metaload() is deprecated.  Use terramold.load() instead."));
+
+  EXPECT_THAT(say("//lt if pos.x == 2 then error('stop') end gravix.set_node(pos, {name = 'air'})"), HasSubstr("stop"));
+  EXPECT_EQ(letters({{0, 10, 0}, {2, 10, 0}}), "..C");
+  EXPECT_THAT(say("//l terramold.flip(a, b, 'w')"), HasSubstr("Axis must be x, y, or z!"));
+
+  world.engine().settings.set("name", "bob");
+  EXPECT_EQ(say("//l print(1)"), "this command can only be run by the server administrator");
+}
+
+}  // namespace
+}  // namespace hollowdeep::terramold
