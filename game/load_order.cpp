@@ -27,6 +27,8 @@
 #include "mods/sethome/sethome.h"
 #include "mods/sponge/sponge.h"
 #include "mods/terramold/terramold.h"
+#include "mods/throwing/throwing.h"
+#include "mods/tnt/tnt.h"
 #include "mods/vessels/vessels.h"
 #include "mods/whereis/whereis.h"
 #include "mods/zubeds/zubeds.h"
@@ -72,7 +74,9 @@ void Game::load_units() {
   load<fire::Fire>("fire", default_);
   load<boats::Boats>("boats", default_);
   load<railrunner::Railrunner>("railrunner", default_);
-  load<rodi::Rodi>("rodi", default_);
+  auto* rodi = load<rodi::Rodi>("rodi", default_);
+  load<tnt::Tnt>("tnt", default_, rodi);
+  load<throwing::Throwing>("throwing", default_, rodi);
 
   // The world beyond the base unit's terrain.
   load<quartz::Quartz>("quartz", default_);  // after the nether, whose rock holds its ore

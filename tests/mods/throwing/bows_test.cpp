@@ -1,0 +1,35 @@
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+TEST(Bows, ShootOnlyWithArrowsInTheNextSlot) {
+  TestWorld world;
+  auto ann = world.join("ann"), bob = world.join("bob");
+  bob.go_to({5.5, 0.5, 0});
+  world.set({5, 0, 0}, "default:stone");
+  world.set({6, 0, 0}, "default:stone");
+  ann.wield("throwing:bow_wood");
+  ann->inventory.set("main", 3, "throwing:arrow 2");
+  ann.use();
+  EXPECT_EQ(ann->wielded().wear, 0);
+
+  ann.move({"main", 3}, {"main", 2});
+  ann.look(0, 2);
+  ann.use();
+  world.step(0.5);
+  EXPECT_EQ(ann->wielded().wear, 1310);
+  EXPECT_EQ(ann.count("throwing:arrow"), 1);
+  EXPECT_EQ(bob->hp(), 17);
+}
+
+TEST(Bows, AnOldArrowInFlightLandsAsAnItem) {
+  TestWorld world;
+  world.join("ann");
+  world.engine().objects.spawn("throwing:arrow_entity", {9, 3, 0})->set_velocity({0, -5, 0});
+  world.step(1);
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("throwing:arrow"));
+}
+
+}  // namespace
+}  // namespace hollowdeep

@@ -1,0 +1,76 @@
+#include "mods/tnt/tnt.h"
+
+#include "tests/support/test_world.h"
+
+namespace hollowdeep::tnt {
+namespace {
+
+struct Explosives : testing::Test {
+  void lay_and_light(NodePos pos) {
+    ann.place("tnt:tnt", pos.below());
+    ann.punch(pos);
+  }
+
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+};
+
+TEST_F(Explosives, OnlyTheOwnerLightsItAndAnyoneMayDefuseIt) {
+  auto bob = world.join("bob");
+  ann.place("tnt:tnt", {3, -1, 0});
+  bob.punch({3, 0, 0});
+  EXPECT_EQ(world.node({3, 0, 0}), "tnt:tnt");
+
+  ann.punch({3, 0, 0});
+  bob->inventory.set_slots("main", std::vector<ItemStack>(36, "default:cobble 99"));
+  bob.punch(*world.entities("tnt:tnt").at(0));
+  EXPECT_EQ(bob->hp(), 19);
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("tnt:tnt"));
+}
+
+TEST_F(Explosives, ABlastBreaksSoftGroundAndLightsOtherTntForGood) {
+  world.fill({{12, -3, -8}, {28, -1, 8}}, "default:dirt");
+  world.set({21, 0, 0}, "default:obsidian");
+  world.set({20, 0, 6}, "tnt:tnt");
+  lay_and_light({20, 0, 0});
+  world.step(3.9);
+  EXPECT_EQ(world.node({20, -1, 0}), "default:dirt");
+  world.step(0.2);
+  EXPECT_EQ(world.node({20, -1, 0}), "air");
+  EXPECT_EQ(world.node({21, 0, 0}), "default:obsidian");
+
+  ann.punch(*world.entities("tnt:tnt").at(0));
+  EXPECT_EQ(world.entities("tnt:tnt").size(), 1u);
+}
+
+TEST_F(Explosives, DamageFallsWithDistanceCoverAndArmour) {
+  const struct {
+    double distance;
+    bool behind_wall;
+    int blast_percent, damage;
+  } kCases[] = {{6, false, 100, 11}, {6, false, 50, 6}, {6, true, 100, 1}, {7.9, false, 100, 1}};
+  for (const auto& each : kCases) {
+    world.fill({{3, 0, -5}, {3, 20, 5}}, each.behind_wall ? "default:obsidian" : "air");
+    ann.go_to({0, 10, 0});
+    ann->set_hp(20);
+    world.default_().armgr["ann"].set("blast", each.blast_percent);
+    boom(world.default_(), {each.distance, 9.5, 0}, &*ann, 4);
+    EXPECT_EQ(20 - ann->hp(), each.damage) << &each - kCases;
+  }
+}
+
+TEST_F(Explosives, ABlastWithoutAnEffectorThrowsButDoesNotHurt) {
+  world.fill({{-9, -1, -9}, {9, -1, 9}}, "default:obsidian");
+  boom(world.default_(), {5, 0.6, 0}, nullptr, 4);
+  world.step(0.5);
+  EXPECT_EQ(ann->hp(), 20);
+  EXPECT_LT(ann->pos().x, -0.5);
+
+  ann.go_to({0, 10, 0});
+  boom(world.default_(), {0, 9.5, 0}, nullptr, 4);
+  world.step();
+  EXPECT_GT(ann->pos().y, 10);
+}
+
+}  // namespace
+}  // namespace hollowdeep::tnt
