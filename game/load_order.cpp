@@ -9,6 +9,7 @@
 #include "mods/compatibility/compatibility.h"
 #include "mods/creative/creative.h"
 #include "mods/default/default.h"
+#include "mods/enchantment/enchantment.h"
 #include "mods/farming/farming.h"
 #include "mods/fire/fire.h"
 #include "mods/fishing/fishing.h"
@@ -25,6 +26,7 @@
 #include "mods/rodi/rodi.h"
 #include "mods/ruzevavi/ruzevavi.h"
 #include "mods/sethome/sethome.h"
+#include "mods/specialties/specialties.h"
 #include "mods/sponge/sponge.h"
 #include "mods/terramold/terramold.h"
 #include "mods/throwing/throwing.h"
@@ -34,6 +36,7 @@
 #include "mods/zubeds/zubeds.h"
 #include "mods/zubucket/zubucket.h"
 #include "mods/zudoors/zudoors.h"
+#include "mods/zufeats/zufeats.h"
 #include "mods/zuitemnames/zuitemnames.h"
 #include "mods/zupanes/zupanes.h"
 #include "mods/zustairs/zustairs.h"
@@ -101,6 +104,9 @@ void Game::load_units() {
   load<farming::Hoes>("hoes", default_);
 
   // Skills and enchanting copy the tools.
+  load<zufeats::Zufeats>("zufeats", default_);
+  auto* specialties = load<specialties::Specialties>("specialties", default_);
+  load<enchantment::Enchantment>("enchantment", default_, specialties);
 
   // The aliases and the item names cover only what was registered before them.
   load<compatibility::Compatibility>("compatibility", default_);

@@ -27,10 +27,11 @@ auto* find_in(Map& map, const Key& key) {
 }
 
 constexpr bool contains(std::string_view text, std::string_view part) { return text.find(part) != text.npos; }
+bool contains_any(std::string_view text, std::span<const std::string_view> parts);
 std::string lower_case(std::string_view text);  // ASCII letters only
 std::string_view trimmed(std::string_view text);
 std::string replace_all(std::string_view text, std::string_view from, std::string_view to);
-std::vector<std::string> split(std::string_view text, char separator);       // drops empty parts
+std::vector<std::string> split(std::string_view text, char separator);  // drops empty parts
 std::vector<std::string> split_keeping_empty(std::string_view text, char separator);
 std::string join(std::span<const std::string> parts, std::string_view separator);
 

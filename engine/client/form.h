@@ -36,7 +36,7 @@ class Form {
   Form& image(Rect rect, std::string_view image);
   Form& item_image(Rect rect, std::string_view item);
   Form& box(Rect rect, std::string_view colour);
-  Form& label(Vec2 at, std::string_view text);
+  Form& label(Vec2 at, std::string_view text, std::string_view colour = {});
   Form& tooltip(std::string_view field, std::string_view text, std::string_view background = {},
                 std::string_view colour = {});
 

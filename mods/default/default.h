@@ -30,9 +30,10 @@ struct Default {
   PerPlayer<Status> statuses;
   PerPlayer<std::string> lang;
   PlayerFlags lang_shown;
-  PerPlayer<double> gtimer;           // seconds since the join
-  PerPlayer<Physics> player_physics;  // changed through ph_override alone
-  PerPlayer<double> player_vw;        // nodes fallen since leaving the ground
+  PerPlayer<double> gtimer;               // seconds since the join
+  PerPlayer<Physics> player_physics;      // changed through ph_override alone
+  PerPlayer<PhysicsBonus> physics_bonus;  // through set_physics_bonus alone
+  PerPlayer<double> player_vw;            // nodes fallen since leaving the ground
   PerPlayer<EveryHud> everyhud;
   PerPlayer<int> player_inv_widths;
   PlayerFlags immortal;          // held at full HP

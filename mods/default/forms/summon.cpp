@@ -68,8 +68,8 @@ int get_stick_tier(const Items& items, const ItemStack& stack) { return tier(ite
 int get_gem_tier(const Items& items, const ItemStack& stack) { return tier(items, stack, "gem"); }
 int get_flesh_tier(const Items& items, const ItemStack& stack) { return tier(items, stack, "flesh"); }
 
-Form wikki_portrait() {
-  return Form().image_button({7, -2, 4, 7}, "summons_wikki.png", "vikki_image", "",
+Form wikki_portrait(double screen_width) {
+  return Form().image_button({screen_width - 2, -2, 4, 7}, "summons_wikki.png", "vikki_image", "",
                              Form::ButtonLook{.noclip = true, .border = false});
 }
 

@@ -10,8 +10,8 @@ int get_stick_tier(const Items& items, const ItemStack& stack);
 int get_gem_tier(const Items& items, const ItemStack& stack);
 int get_flesh_tier(const Items& items, const ItemStack& stack);
 
-// Wikki's picture, which reaches over the edge of a screen that is 9 wide.
-Form wikki_portrait();
+// Wikki's picture, which reaches over the right edge of a screen.
+Form wikki_portrait(double screen_width = 9);
 
 // Each tier of the handle opens one gem slot.
 Form summon_formspec(const Default& d, PlayerName player, int handle_tier);

@@ -1,5 +1,5 @@
+#include "mods/default/functions/achievement_triggers.h"
 #include "mods/default/functions/charge.h"
-#include "mods/default/functions/dig_achievements.h"
 #include "mods/default/functions/dig_boons.h"
 #include "mods/default/functions/dig_permission.h"
 #include "mods/default/functions/ghostly_block.h"

@@ -1,5 +1,7 @@
 #include "mods/default/player/fall_damage.h"
 
+#include "mods/default/player/physics.h"
+
 namespace hollowdeep {
 namespace {
 
@@ -14,7 +16,7 @@ int water_depth(const Map& map, NodePos top) {
 
 void land(Default& d, Player& player, double height) {
   const double allowance = kFreeFall + kFreeFallPerWaterNode * water_depth(d.engine.map, node_at(player.pos())) +
-                           d.player_physics.get(player).fall_tolerance;
+                           physics_in_force(d, player).fall_tolerance;
   if (height <= allowance || d.isghost.has(player) || d.immortal_testers.has(player)) return;
 
   const int damage = to_int(height - allowance);

@@ -18,8 +18,26 @@ void ph_override(Default& d, Player& player, const PhysicsChange& change) {
             .fall_tolerance = change.fall_tolerance.value_or(stored.fall_tolerance),
             .attack_power = change.attack_power.value_or(stored.attack_power),
             .efficiency = change.efficiency.value_or(stored.efficiency)};
-  player.physics = stored;
+  player.physics = physics_in_force(d, player);
   player.physics.fall_tolerance = kEngineFallTolerance;
+}
+
+void set_physics_bonus(Default& d, Player& player, const PhysicsBonus& bonus) {
+  if (bonus == d.physics_bonus.get(player)) return;
+  d.physics_bonus[player] = bonus;
+  ph_override(d, player, {});
+}
+
+Physics physics_in_force(const Default& d, PlayerName player) {
+  Physics physics = d.player_physics.get(player);
+  const PhysicsBonus bonus = d.physics_bonus.get(player);
+  // Someone who is held still, as in a bed, stays so.
+  if (physics.speed != 0) physics.speed += bonus.speed;
+  if (physics.jump != 0) physics.jump += bonus.jump;
+  physics.fall_tolerance += bonus.fall_tolerance;
+  physics.attack_power += bonus.attack_power;
+  physics.efficiency += bonus.efficiency;
+  return physics;
 }
 
 }  // namespace hollowdeep

@@ -44,6 +44,7 @@ void start_records(Default& d, const Player& player) {
 
 void set_up_body(Default& d, Player& player) {
   d.player_physics.erase(player);
+  d.physics_bonus.erase(player);
   ph_override(d, player, {.fall_tolerance = 1.5});
 
   // Someone who was connected at the last save still has these, and would be taken to wear the model already.

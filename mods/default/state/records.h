@@ -35,6 +35,14 @@ struct Status {
   }
 };
 
+// What boons add to a player's physics. It is kept apart from the stored values, which other effects multiply and
+// divide, so that the two kinds can end in any order.
+struct PhysicsBonus {
+  double speed = 0, jump = 0, fall_tolerance = 0, attack_power = 0, efficiency = 0;
+
+  bool operator==(const PhysicsBonus&) const = default;
+};
+
 struct PlayerModel {
   double animation_speed = 30;
   std::vector<std::string> textures;

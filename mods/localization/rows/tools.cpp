@@ -23,13 +23,22 @@ constexpr Row kSingles[] = {
     {"Flint and Steel", "Огниво"},
 };
 
+// What the skill shop adds to a tool.
+constexpr Row kSpecials[] = {{"Smelting", "плавка"}, {"Autocut", "лесоповал"}, {"Gardener", "садовник"}};
+
 }  // namespace
 
 void add_tools_rows(Tables& tables) {
+  const auto add_with_specials = [&](std::string_view description, std::string_view russian) {
+    tables.by_description(description, russian);
+    for (const Row& special : kSpecials)
+      tables.by_description(cat(description, " ", special.key), cat(russian, " (", special.russian, ")"));
+  };
   for (const Row& kind : kKinds)
     for (const Row& material : kMaterials)
-      tables.by_description(cat(material.key, " ", kind.key), cat(kind.russian, " из ", material.russian));
-  tables.by_description(kSingles);
+      add_with_specials(cat(material.key, " ", kind.key), cat(kind.russian, " из ", material.russian));
+  for (const Row& tool : kSingles) add_with_specials(tool.key, tool.russian);
+  tables.by_id("specialties:xp_ball", "Очки опыта");
 }
 
 }  // namespace hollowdeep::localization

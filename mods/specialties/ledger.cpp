@@ -1,0 +1,84 @@
+#include "mods/specialties/ledger.h"
+
+#include "mods/default/functions/numbers.h"
+
+namespace hollowdeep::specialties {
+namespace {
+
+constexpr double kSavePeriod = 10;
+
+// The engine admits no player name that could lead out of the folder.
+std::string file_of(PlayerName player) { return cat(player.view(), "_XP"); }
+
+Balances parse_balances(std::string_view text) {
+  Balances balances{{std::string(kTotalKey), 0}};
+  for (const Skill skill : kSkills) balances.emplace(skill_name(skill), 0);
+
+  for (const std::string& line : split(text, '\n')) {
+    const std::vector<std::string> parts = split(line, ' ');
+    if (parts.empty()) continue;
+    if (const std::optional<double> value = parts.size() > 1 ? parse_number(parts[1]) : std::nullopt) {
+      balances[parts[0]] = *value;
+    } else {
+      balances.erase(parts[0]);
+    }
+  }
+  return balances;
+}
+
+std::string format_balances(const Balances& balances) {
+  std::string text;
+  for (const auto& [key, value] : balances) text += cat(key, " ", value, "\n");
+  return text;
+}
+
+}  // namespace
+
+Ledger::Ledger(Engine& engine) : engine_(engine) {
+  engine.hooks.leave.add([this](Player& player) { writeXP(player); });
+  engine.hooks.shutdown.add([this] { write_all(); });
+  engine.hooks.step.add([this](double seconds) {
+    advance(since_save_, seconds);
+    if (since_save_ < kSavePeriod) return;
+    since_save_ = 0;
+    write_all();
+  });
+}
+
+Balances* Ledger::find(PlayerName player) {
+  Record* record = records_.find(player);
+  return record ? &record->skills : nullptr;
+}
+
+double Ledger::balance(PlayerName player, Skill skill) const {
+  const Record* record = records_.find(player);
+  const double* value = record ? find_in(record->skills, skill_name(skill)) : nullptr;
+  return value ? *value : 0;
+}
+
+void Ledger::readXP(PlayerName player) {
+  const std::string file = file_of(player);
+  const std::optional<std::string> text = engine_.folder.read(file);
+  Record& record = records_[player] = {.skills = parse_balances(text.value_or("")), .written = text.value_or("")};
+  if (text) return;
+
+  record.unreadable = engine_.folder.exists(file);
+  if (record.unreadable) {
+    engine_.log.error(cat(file, " cannot be read; this visit's experience will not be saved"));
+  } else {
+    engine_.save_file(file, "");
+  }
+}
+
+void Ledger::writeXP(PlayerName player) {
+  Record* record = records_.find(player);
+  if (!record || record->unreadable) return;
+  std::string text = format_balances(record->skills);
+  if (text != record->written && engine_.save_file(file_of(player), text)) record->written = std::move(text);
+}
+
+void Ledger::write_all() {
+  for (const auto& [player, record] : records_.entries) writeXP(player);
+}
+
+}  // namespace hollowdeep::specialties

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "mods/default/default.h"
+
+namespace hollowdeep::specialties {
+
+inline constexpr std::string_view kTotalKey = "total_xp";
+
+// By skill name. There is also kTotalKey, and whatever else the player's file held.
+using Balances = NameMap<double>;
+
+// The experience of everyone who has joined in this run, each kept in the file "<name>_XP" of the world folder.
+class Ledger {
+ public:
+  explicit Ledger(Engine& engine);  // saves on a clock, at every leave and at shutdown
+  Ledger(const Ledger&) = delete;
+
+  Balances* find(PlayerName player);
+  double balance(PlayerName player, Skill skill) const;
+
+  void readXP(PlayerName player);   // makes the file if there is none
+  void writeXP(PlayerName player);  // unless the file is up to date
+
+ private:
+  struct Record {
+    Balances skills;
+    std::string written;      // the file's text
+    bool unreadable = false;  // the file is there but could not be read, so it is left alone
+  };
+
+  void write_all();
+
+  Engine& engine_;
+  PerPlayer<Record> records_;
+  double since_save_ = 0;
+};
+
+}  // namespace hollowdeep::specialties
