@@ -83,7 +83,7 @@ Form& Form::item_image(Rect rect, std::string_view item) { return element("item_
 Form& Form::box(Rect rect, std::string_view colour) { return element("box", place(rect) + then(colour)); }
 
 Form& Form::label(Vec2 at, std::string_view text, std::string_view colour) {
-  return element("label", position(at) + (colour.empty() ? then(text) : then(text, colour)));
+  return element("label", position(at) + then(text) + (colour.empty() ? "" : then(colour)));
 }
 
 Form& Form::tooltip(std::string_view field, std::string_view text, std::string_view background,

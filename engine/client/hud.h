@@ -43,8 +43,12 @@ class Hud {
 };
 
 struct Sky {
+  struct Tint {
+    double r = 0, g = 0, b = 0, a = 0;
+  };
+
   std::string type = "regular";
-  Colour colour;
+  Tint colour;
   std::vector<std::string> textures;
   std::string moon_texture;
   std::optional<double> day_night_ratio;  // 0 to 1, in place of the time of day's
