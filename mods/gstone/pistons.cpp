@@ -68,8 +68,9 @@ class Piston {
     stack.take();
   }
 
-  // The two halves are one piston, and give one item.
-  void remove_other_half(NodePos pos, Node dug) const {
+  // The two halves are one piston, and give one item. An after-dig action would leave a step in which to dig both.
+  void remove_other_half(NodePos pos, Node dug, Object*) const {
+    if (dug.id != extended_ && dug.id != pusher_) return;
     const bool was_body = dug.id == extended_;
     const NodePos other = was_body ? pos + push_direction(dug) : pos - push_direction(dug);
     if (holds(other, was_body ? pusher_ : extended_, dug)) engine_.actions.remove_node(other);
@@ -121,9 +122,6 @@ NodeDef piston_from(std::string_view id, const PistonKind& kind, std::string_vie
 
 void register_piston(Gstone& gstone, const Default& default_, const PistonKind& kind) {
   const Piston piston(gstone, default_, kind);
-  const auto remove_other_half = [piston](NodePos pos, Node dug, const NodeMeta&, Object*) {
-    piston.remove_other_half(pos, dug);
-  };
 
   NodeDef retracted = piston_from(kind.retracted, kind, "", kind.face, {});
   retracted.description = kind.description;
@@ -137,13 +135,13 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.inventory_image = extended.wield_image = picture("top");
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
-  extended.after_dig_node = remove_other_half;
   extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
   register_node(gstone.engine, extended);
 
-  NodeDef pusher = piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate);
-  pusher.after_dig_node = remove_other_half;
-  register_node(gstone.engine, pusher);
+  register_node(gstone.engine, piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate));
+
+  // Ahead of the circuit's own hook, or a body without a signal would retract and outlive its pusher.
+  gstone.engine.hooks.node_dug.add(std::bind_front(&Piston::remove_other_half, piston));
 }
 
 }  // namespace

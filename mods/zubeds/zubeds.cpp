@@ -1,5 +1,6 @@
 #include "mods/zubeds/zubeds.h"
 
+#include "engine/server/rightclick.h"
 #include "mods/default/blocks/shaped_nodes.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/id_key.h"
@@ -42,7 +43,7 @@ int facing_along(Vec3 look) {
 
 void place_bed(Default& default_, ItemStack& stack, Player& placer, const Pointed& pointed) {
   Map& map = default_.engine.map;
-  if (!pointed.is_node() || pass_click_to_node(map, stack, placer, pointed)) return;
+  if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
 
   const int facing = facing_along(placer.look_dir());
   const NodePos bottom = placing_target(map, pointed), top = get_facedir_node(bottom, facing);
@@ -65,8 +66,11 @@ void lie_down(Default& default_, Player& player, NodePos pos) {
   default_.in_bed.set(player);
 }
 
-void remove_other_half(Engine& engine, NodePos pos, Node dug) {
+// Not an after-dig action: that waits a step, in which the other half could be dug for a second bed.
+void remove_other_half(Engine& engine, NodePos pos, Node dug, Object*) {
   const bool dug_bottom = engine.items.name(dug) == kBottom;
+  if (!dug_bottom && engine.items.name(dug) != kTop) return;
+
   const NodePos other = dug_bottom ? get_facedir_node(pos, facing_of(dug)) : get_anti_facedir_node(pos, facing_of(dug));
   if (engine.map.is(other, dug_bottom ? kTop : kBottom)) engine.actions.remove_node(other);
 }
@@ -81,9 +85,6 @@ NodeDef half_node(Default& default_, const Half& half) {
   def.groups.set("not_in_creative_inventory", 1);
   shape_with_facing(def, boxes);
   def.on_rightclick = [&default_](NodePos pos, Node, Player& clicker, ItemStack&) { lie_down(default_, clicker, pos); };
-  def.after_dig_node = [&engine = default_.engine](NodePos pos, Node dug, const NodeMeta&, Object*) {
-    remove_other_half(engine, pos, dug);
-  };
   return def;
 }
 
@@ -110,6 +111,7 @@ Zubeds::Zubeds(Engine& engine, Default& default_) {
   register_old_colours(engine.actions);
 
   engine.recipes.shaped(kBed, {{"group:wool", "group:wool", "group:wool"}, {"group:wood", "group:wood", "group:wood"}});
+  engine.hooks.node_dug.add(std::bind_front(remove_other_half, std::ref(engine)));
   engine.hooks.leave.add([&default_](Player& player) { default_.in_bed.erase(player); });
   engine.log.print("[OK] zubeds loaded!");
 }

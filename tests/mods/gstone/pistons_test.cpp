@@ -60,13 +60,12 @@ TEST_F(Pistons, AStickyOneCarriesMetaThereAndBackButNoItems) {
   EXPECT_EQ(world.node({0, 0, 0}), "gstone:piston_off_sticky");
 }
 
-TEST_F(Pistons, EitherHalfTakesTheOtherAlongButNeverAStranger) {
+TEST_F(Pistons, EitherHalfTakesTheOtherAlongAtOnceButNeverAStranger) {
   for (const NodePos half : {NodePos{0, 0, 0}, kEast}) {
     world.set(kNorth, "air");
     build("gstone:piston_off");
     flip();
     ann.dig(half);
-    world.step();
     EXPECT_EQ(world.node({0, 0, 0}) + world.node(kEast), "airair");
   }
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("gstone:piston_off", "gstone:piston_off"));
@@ -76,6 +75,15 @@ TEST_F(Pistons, EitherHalfTakesTheOtherAlongButNeverAStranger) {
   world.set(kEast, "default:stone");
   flip();
   EXPECT_EQ(world.node(kEast), "default:stone");
+}
+
+TEST_F(Pistons, OneThatStandsExtendedWithoutASignalGoesWithItsPusherToo) {
+  ann.look(180);
+  put("gstone:piston_on", {0, 0, 0});
+  ASSERT_EQ(world.node(kEast), "gstone:piston_pusher");
+  ann.dig(kEast);
+  EXPECT_EQ(world.node({0, 0, 0}), "air");
+  EXPECT_THAT(world.dropped_items(), testing::ElementsAre("gstone:piston_off"));
 }
 
 TEST_F(Pistons, ASignalIntoTheBlockBehindExtendsOne) {

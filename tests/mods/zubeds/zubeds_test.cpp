@@ -11,7 +11,7 @@ struct Bed : testing::Test {
   TestPlayer ann = world.join("ann");
 };
 
-TEST_F(Bed, LiesAlongTheLookAndIsDugWholeFromEitherEnd) {
+TEST_F(Bed, LiesAlongTheLookAndIsDugWholeAtOnceFromEitherEnd) {
   const NodePos bottom{8, 0, 0};
   const struct {
     double yaw;
@@ -28,7 +28,6 @@ TEST_F(Bed, LiesAlongTheLookAndIsDugWholeFromEitherEnd) {
       EXPECT_EQ(ann.count("zubeds:red"), 0);
 
       ann.dig(dug);
-      world.step();
       EXPECT_EQ(world.node(bottom), "air");
       EXPECT_EQ(world.node(top), "air");
     }
