@@ -1,5 +1,6 @@
 #include "mods/zubucket/zubucket.h"
 
+#include "engine/server/rightclick.h"
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/id_key.h"
@@ -41,7 +42,7 @@ void scoop(Engine& engine, ItemStack& stack, Player&, const Pointed& pointed) {
 
 void pour(Default& default_, std::string_view node, ItemStack& stack, Player& player, const Pointed& pointed) {
   Map& map = default_.engine.map;
-  if (!pointed.is_node() || pass_click_to_node(map, stack, player, pointed)) return;
+  if (!pointed.is_node() || run_rightclick_action(map, stack, player, pointed)) return;
 
   const bool onto_source = map.def(pointed.under).drawtype == Drawtype::liquid;
   const NodePos target = onto_source ? pointed.above : placing_target(map, pointed);

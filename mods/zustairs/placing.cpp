@@ -1,5 +1,6 @@
 #include "mods/zustairs/placing.h"
 
+#include "engine/server/rightclick.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/positions.h"
 #include "mods/default/functions/reincarnator_guard.h"
@@ -73,7 +74,7 @@ Stair choose_stair(const Map& map, NodePos pos, Vec3 look) {
 
 void place_slab(Default& default_, const Family& family, ItemStack& stack, Player& placer, const Pointed& pointed) {
   Map& map = default_.engine.map;
-  if (!pointed.is_node() || pass_click_to_node(map, stack, placer, pointed)) return;
+  if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
 
   if (placer.controls.sneak && map.is(pointed.under, family.slab)) {
     if (reincarnator_forbids_placing(default_, placer, pointed.under)) return;
@@ -88,7 +89,7 @@ void place_slab(Default& default_, const Family& family, ItemStack& stack, Playe
 
 void place_stair(Default& default_, const Family& family, ItemStack& stack, Player& placer, const Pointed& pointed) {
   Map& map = default_.engine.map;
-  if (!pointed.is_node() || pass_click_to_node(map, stack, placer, pointed)) return;
+  if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
   if (!may_build_at(default_, placer, pointed.above)) return;
 
   const Stair stair = choose_stair(map, pointed.above, placer.look_dir());

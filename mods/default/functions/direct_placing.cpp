@@ -4,12 +4,6 @@
 
 namespace hollowdeep {
 
-bool pass_click_to_node(const Map& map, ItemStack& stack, Player& player, const Pointed& pointed) {
-  const auto& action = map.def(pointed.under).on_rightclick;
-  if (action) action(pointed.under, map.get(pointed.under), player, stack);
-  return bool(action);
-}
-
 NodePos placing_target(const Map& map, const Pointed& pointed) {
   const NodeDef& under = map.def(pointed.under);
   return under.buildable_to || !under.registered ? pointed.under : pointed.above;

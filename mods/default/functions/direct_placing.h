@@ -5,9 +5,6 @@
 // For items that set their nodes themselves, past the place handler.
 namespace hollowdeep {
 
-// Runs the right-click action of the node that is pointed at, also for a player who sneaks. False when it has none.
-bool pass_click_to_node(const Map& map, ItemStack& stack, Player& player, const Pointed& pointed);
-
 // The node that is pointed at if it gives way or is of an unknown kind, else the one in front of it.
 NodePos placing_target(const Map& map, const Pointed& pointed);
 
