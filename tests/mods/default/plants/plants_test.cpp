@@ -78,35 +78,22 @@ TEST(Leaves, ThatAPlayerPlacedHaveNoChanceDrops) {
   EXPECT_EQ(world.node(kSpot), "default:leaves_pine");
 }
 
-void add_test_nodes(Game& game) {
-  const auto add = [&](const char* id, Groups groups) {
-    NodeDef def;
-    def.groups = groups;
-    def.light_passes = def.sunlight_propagates = true;
-    game.engine.items.register_node(id, def);
-  };
-  add("test:tilled", {{"soil", 2}});
-  add("test:wet", {{"soil", 3}});
-  add("test:flower", {{"flora", 1}});
-  add("test:weedkiller", {{"flora_block", 1}});
-}
-
 TEST(Planting, NeedsTheTopOfTheRightSoilWithRoomAboveIt) {
   constexpr const char *kOnion = "default:wild_onion_craftingitem", *kRedshroom = "default:red_mushroom";
   const struct {
     const char *item, *soil, *above, *planted;
     NodePos face{0, 1, 0};
   } cases[] = {
-      {kOnion, "test:tilled", "air", "default:wild_onion_1"},
-      {kOnion, "test:tilled", "air", nullptr, {1, 0, 0}},
-      {kOnion, "test:tilled", "default:torch", nullptr},
+      {kOnion, "farming:soil", "air", "default:wild_onion_1"},
+      {kOnion, "farming:soil", "air", nullptr, {1, 0, 0}},
+      {kOnion, "farming:soil", "default:torch", nullptr},
       {kOnion, "default:dirt", "air", nullptr},
       {kRedshroom, "default:mushroom_dirt2", "default:snow", "default:red_mushroom_node"},
       {kRedshroom, "default:marsh_dirt", "air", nullptr, {1, 0, 0}},
       {kRedshroom, "default:marsh_dirt", "default:torch", nullptr},
       {kRedshroom, "default:marshy_dirt", "air", nullptr},
   };
-  TestWorld world({.before_start = add_test_nodes});
+  TestWorld world;
   auto ann = world.join("ann");
   for (const auto& [item, soil, above, planted, face] : cases) {
     SCOPED_TRACE(cat(item, " on ", soil, " under ", above));
@@ -119,12 +106,12 @@ TEST(Planting, NeedsTheTopOfTheRightSoilWithRoomAboveIt) {
 }
 
 TEST(Planting, LeavesTheClickToTheNodeUnlessThePlayerSneaks) {
-  TestWorld world({.before_start = add_test_nodes});
+  TestWorld world;
   int clicks = 0;
-  world.engine().items.override_node("test:tilled",
+  world.engine().items.override_node("farming:soil",
                                      [&](NodeDef& def) { def.on_rightclick = [&](auto&&...) { ++clicks; }; });
   auto ann = world.join("ann");
-  world.set(kSpot.below(), "test:tilled");
+  world.set(kSpot.below(), "farming:soil");
 
   ann.place("default:wild_onion_craftingitem", kSpot.below());
   EXPECT_EQ(world.node(kSpot), "air");
@@ -132,6 +119,14 @@ TEST(Planting, LeavesTheClickToTheNodeUnlessThePlayerSneaks) {
   ann.rightclick(kSpot.below());
   EXPECT_EQ(world.node(kSpot), "default:wild_onion_1");
   EXPECT_EQ(clicks, 1);
+}
+
+// No node of the game is of this group.
+void add_weedkiller(Game& game) {
+  NodeDef def;
+  def.groups = {{"flora_block", 1}};
+  def.light_passes = def.sunlight_propagates = true;
+  game.engine.items.register_node("test:weedkiller", def);
 }
 
 class Garden : public Test {
@@ -145,13 +140,14 @@ class Garden : public Test {
     }
   }
 
-  TestWorld world{{.settings = {{"step_ms", "1000"}}, .before_start = add_test_nodes}};
+  TestWorld world{{.settings = {{"step_ms", "1000"}}, .before_start = add_weedkiller}};
 };
 
 TEST_F(Garden, OnionsGrowToTheFourthStageOnWetSoilByDay) {
-  constexpr NodePos kOnDry{9, 0, 0};
-  world.set(kSpot.below(), "test:wet");
-  world.set(kOnDry.below(), "test:tilled");
+  constexpr NodePos kOnDry{14, 0, 0};
+  world.set(kSpot.below(), "farming:soil_wet");
+  world.set(kSpot + NodePos{0, -1, 1}, "default:liquid_water_source");
+  world.set(kOnDry.below(), "farming:soil");
   for (const NodePos pos : {kSpot, kOnDry}) world.set(pos, "default:wild_onion_1");
 
   wait_at(0, 20);
@@ -171,11 +167,11 @@ TEST_F(Garden, FlowersSpreadOverMeadowsByDayUntilThereAreFour) {
               {"default:green_dirt", "test:weedkiller", 1}};
   const auto middle = [&](const auto& bed) { return NodePos{8 + 16 * int(&bed - beds), 0, 8}; };
   const auto flowers_in = [&](const auto& bed) {
-    return world.map().find_in(Area::around(middle(bed), 6), world.engine().items.nodes({"test:flower"})).size();
+    return world.map().find_in(Area::around(middle(bed), 6), world.engine().items.nodes({"flowers:red"})).size();
   };
   for (const auto& bed : beds) {
     world.fill(Area{{-2, -1, -2}, {2, -1, 2}}.moved(middle(bed)), bed.soil);
-    world.set(middle(bed), "test:flower");
+    world.set(middle(bed), "flowers:red");
     world.set(middle(bed).above(2), bed.nearby);
   }
 
