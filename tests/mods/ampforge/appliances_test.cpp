@@ -58,12 +58,26 @@ TEST(Hospital, HealsEveryoneNearForOnePriceFromItsDischargeSlot) {
   world.step(6);
   EXPECT_EQ(world.meta(kWard).get_float("stime"), 0);
 
-  world.put("discharge", "test:cell", kWard);
+  world.put("discharge", "ampforge:single_use_battery", kWard);
   world.step(30);
   EXPECT_EQ(players[0]->hp(), 10);
   world.step(3);
   EXPECT_THAT((std::array{players[0]->hp(), players[1]->hp(), players[2]->hp()}), ElementsAre(11, 11, 10));
   EXPECT_EQ(world.energy(kWard), 11);
+}
+
+TEST(Hospital, DoesNotTreatTheDead) {
+  MachineWorld world;
+  auto ann = world.join("ann");
+  ann.go_to({1, -0.5, 1});
+  constexpr NodePos kWard{0, 0, 1};
+  world.build(kWard, "hospital", 120);
+  world.meta(kWard).set_float("stime", 10);
+  // Node rules run after delayed calls and before the next respawn.
+  for (int step = 1; step <= 30; ++step) world.engine().after(step * 0.1, [&] { ann->set_hp(0); });
+  world.step(3);
+  EXPECT_TRUE(world.meta(kWard).has("active"));
+  EXPECT_EQ(world.energy(kWard), 120);
 }
 
 TEST(Medpack, GivesEightHitPoints) {

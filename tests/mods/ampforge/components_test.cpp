@@ -90,7 +90,7 @@ TEST(Upgrade, CutsOlderNodesDownButKeepsASmallerStore) {
 
   world.build(kOrigin, "batbox");
   world.meta(kOrigin).set_int("max_energy", 7);
-  world.put("discharge", "test:battery 1 0 240");
+  world.put("discharge", "ampforge:re_battery 1 0 240");
   world.step(2);
   EXPECT_EQ(world.energy(), 7);
 }

@@ -37,12 +37,13 @@ TEST(FuelGenerator, KeepsWhatFindsNoTakerAndHandsItOutWhenIdle) {
 
 TEST(FuelGenerator, ChargesASingleRechargeableItemFirst) {
   MachineWorld world;
-  for (const auto& [stack, meta, sent] :
-       {std::tuple{"test:battery 1 0 233", "240", 3}, {"test:battery 2", "", 10}, {"test:cell", "", 10}}) {
+  for (const auto& [stack, meta, sent] : {std::tuple{"ampforge:re_battery 1 0 233", "240", 3},
+                                          {"ampforge:re_battery 2", "", 10},
+                                          {"ampforge:single_use_battery", "", 10}}) {
     world.build(kOrigin, "generator");
     world.build(kStore, "batbox");
     world.put("fuel", "default:coal");
-    world.put("charge", stack);
+    world.inventory(kOrigin).set("charge", 1, stack);
     world.step(1);
     EXPECT_EQ(world.slot("charge").meta, meta) << stack;
     EXPECT_EQ(world.energy(kStore), sent) << stack;

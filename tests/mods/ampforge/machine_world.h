@@ -10,15 +10,9 @@ inline constexpr NodePos kOrigin{0, 4, 0};  // in mid-air, so that blasts and pa
 inline constexpr NodePos kEast{1, 0, 0}, kNorth{0, 0, 1}, kUp{0, 1, 0};
 
 // Machines run around kOrigin, once for each second that is stepped. Node names here go without "ampforge:".
-// There are three stand-in stores: "test:battery" (240, 100 a run), "test:crystal" (tier 2) and "test:cell" (12, once).
 class MachineWorld : public TestWorld {
  public:
-  explicit MachineWorld(Options options = {}) : TestWorld(std::move(options)) {
-    add_store("test:battery", {.max_charge = 240, .max_speed = 100, .charge_tier = 1});
-    add_store("test:crystal", {.max_charge = 10000, .max_speed = 250, .charge_tier = 2});
-    add_store("test:cell", {.charge_tier = 1, .single_use = 1, .singleuse_energy = 12});
-    keep_active(Area::around(kOrigin, 8));
-  }
+  explicit MachineWorld(Options options = {}) : TestWorld(std::move(options)) { keep_active(Area::around(kOrigin, 8)); }
 
   Ampforge& machines() { return unit<Ampforge>(); }
 
@@ -39,13 +33,6 @@ class MachineWorld : public TestWorld {
       meta(kOrigin).set_int("energy", 12);
       step(1);
     }
-  }
-
- private:
-  void add_store(std::string_view id, charge::Record record) {
-    ItemDef def;
-    def.extras.set(std::move(record));
-    engine().items.register_craftitem(id, def);
   }
 };
 

@@ -96,7 +96,7 @@ TEST(Processing, TheRecyclerMakesScrapOfOneItemInEight) {
 TEST(Processing, TheDischargeSlotFeedsOnlyAMachineThatHasWork) {
   MachineWorld world;
   world.build(kOrigin, "macerator");
-  world.put("discharge", "test:cell 3");
+  world.put("discharge", "ampforge:single_use_battery 3");
   world.step(1);
   EXPECT_EQ(world.energy(), 0);
 
@@ -134,15 +134,19 @@ TEST(MachineSlots, AdmitOnlyWhatBelongsThere) {
     std::string list;
     ItemStack stack;
     int admitted;
-  } cases[] = {{"macerator", "src", "default:dirt 5", 5},    {"macerator", "dst", "default:dirt", 0},
-               {"macerator", "discharge", "test:cell 4", 4}, {"macerator", "discharge", "test:crystal", 0},
-               {"mfe_unit", "charge", "test:crystal", 1},    {"mfe_unit", "charge", "default:dirt", 0},
-               {"generator", "fuel", "default:coal 2", 2},   {"generator", "fuel", "test:lava_jar", 0},
-               {"generator", "fuel", "default:dirt", 0},     {"batbox", "components", "ampforge:overclock 3", 1},
+  } cases[] = {{"macerator", "src", "default:dirt 5", 5},
+               {"macerator", "dst", "default:dirt", 0},
+               {"macerator", "discharge", "ampforge:single_use_battery 4", 4},
+               {"macerator", "discharge", "ampforge:energy_crystal", 0},
+               {"mfe_unit", "charge", "ampforge:energy_crystal", 1},
+               {"mfe_unit", "charge", "default:dirt", 0},
+               {"generator", "fuel", "default:coal 2", 2},
+               {"generator", "fuel", "zubucket:lava", 0},
+               {"generator", "fuel", "default:dirt", 0},
+               {"batbox", "components", "ampforge:overclock 3", 1},
                {"batbox", "components", "default:dirt", 0}};
   MachineWorld world;
-  world.engine().items.register_craftitem("test:lava_jar", {});
-  world.engine().recipes.fuel("test:lava_jar", 60);
+  ASSERT_GT(world.engine().recipes.burn("zubucket:lava").seconds, 0);
   auto ann = world.join("ann");
   for (const auto& each : cases) {
     world.build(kOrigin, each.machine);

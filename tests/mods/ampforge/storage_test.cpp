@@ -23,8 +23,8 @@ TEST(StorageUnit, ChargesThenSendsThenDischarges) {
   MachineWorld world;
   world.build(kOrigin, "batbox", 110);
   world.build(kOrigin + kEast, "batbox");
-  world.put("charge", "test:battery");
-  world.put("discharge", "test:battery 1 0 150");
+  world.put("charge", "ampforge:re_battery");
+  world.put("discharge", "ampforge:re_battery 1 0 150");
   world.step(1);
   EXPECT_EQ(world.slot("charge").meta, "100");
   EXPECT_EQ(world.energy(kOrigin + kEast), 10);
