@@ -1,3 +1,4 @@
+#include "host/readable.h"
 #include "host/verbs.h"
 #include "host/words.h"
 
@@ -128,9 +129,14 @@ Json craft(Stage& stage, Arguments& args) {
   return {{"crafted", json_of(stage.actions().craft())}};
 }
 
+// A named form is shown anew by an event. The inventory screen and a node's screen change without one.
 Json submit(Stage& stage, Arguments& args) {
-  stage.actions().submit(args.fields());
-  return {};
+  PlayerActions actions = stage.actions();
+  const OpenForm before = actions.screen();
+  if (!actions.submit(args.fields())) return {};
+  const OpenForm after = actions.screen();
+  const bool changed = before.name.empty() && after.name.empty() && after.text != before.text;
+  return changed ? Json{{"screen_changed", true}} : Json();
 }
 
 Json close(Stage& stage, Arguments& args) {
@@ -167,7 +173,8 @@ constexpr Verb kVerbs[] = {
     {"drop", "[COUNT]", "drops the wielded stack, or some of it", drop},
     {"move", "SLOT SLOT [COUNT]", "moves items among `main` and the slots that `form` shows", move_items},
     {"craft", "", "crafts once from the grid into `main`", craft},
-    {"submit", "FIELD[=VALUE]...", "presses a button or fills in fields on the screen that `form` shows", submit},
+    {"submit", "FIELD[=VALUE]...", "presses a button or fills in fields on the screen that `form` shows", submit,
+     show_form},
     {"close", "", "presses Escape on that screen", close},
     {"forge", "FORMNAME FIELD[=VALUE]...", "sends exactly these fields, as a dishonest client could", forge},
     {"say", "TEXT", "chats, or runs a slash command (try `say /help`)", say},

@@ -121,17 +121,7 @@ std::string show_item(Stage&, const Json& reply) {
 }
 
 std::string show_names(Stage&, const Json& reply) {
-  constexpr std::size_t kLineWidth = 100;
-  const auto names = reply["names"].get<std::vector<std::string>>();
-  std::size_t longest = 0;
-  for (const std::string& name : names) longest = std::max(longest, name.size());
-
-  TextRows rows;
-  for (const std::string& name : names) {
-    if (rows.empty() || (rows.back().size() + 1) * (longest + 2) > kLineWidth) rows.emplace_back();
-    rows.back().push_back(name);
-  }
-  return table_or(rows, "There are none.");
+  return table_or(in_columns(reply["names"].get<std::vector<std::string>>()), "There are none.");
 }
 
 }  // namespace hollowdeep

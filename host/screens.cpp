@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "host/arguments.h"
+#include "host/item_grids.h"
 #include "host/text_table.h"
 #include "host/words.h"
 
@@ -17,8 +18,9 @@ std::string label_lines(std::vector<FormContents::Label> labels) {
   std::ranges::stable_sort(labels, {}, [](const auto& label) { return std::pair(label.at.y, label.at.x); });
   std::string text;
   std::optional<double> open_row;  // the height of the last line, while more labels may join it
-  for (const auto& label : labels) {
+  for (auto& label : labels) {
     if (trimmed(label.text).empty()) continue;
+    if (label.text.ends_with('\n')) label.text.pop_back();
     const bool one_line = !contains(label.text, "\n");
     if (one_line && open_row == label.at.y) text.pop_back();
     text += cat("  ", replace_all(label.text, "\n", "\n  "), '\n');
@@ -30,7 +32,7 @@ std::string label_lines(std::vector<FormContents::Label> labels) {
 std::string button_lines(const FormContents& form) {
   TextRows rows;
   for (const FormContents::Button& button : form.buttons) {
-    if (button.name.empty()) continue;
+    if (button.name.empty() || is_grid_cell(button)) continue;
     const std::string* tooltip = find_in(form.tooltips, button.name);
     std::vector<std::string> about;
     if (!button.label.empty()) about.push_back(in_quotes(button.label));
@@ -106,7 +108,7 @@ std::string readable_form(Engine& engine, Player& viewer, const OpenForm& form) 
                                          : cat("Form ", in_quotes(form.name));
   text += cat('\n', label_lines(contents.labels));
   if (!contents.item_images.empty()) text += cat("  pictures: ", join(contents.item_images, ", "), '\n');
-  text += button_lines(contents);
+  text += item_grids(contents) + button_lines(contents);
   for (const Input& input : contents.inputs) text += input_lines(input);
   for (const FormContents::Slots& slots : contents.slots) text += slot_lines(engine, viewer, slots);
   return text;

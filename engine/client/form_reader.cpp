@@ -71,6 +71,7 @@ class Reader {
   void read(std::string_view kind, const Arguments& args) {
     const std::size_t count = args.size();
     if (kind == "label" && count >= 2) label(args, args.text(1));
+    if (kind == "image" && count >= 3) image(args);
     if (kind == "item_image" && count >= 3) form.item_images.push_back(args.text(2));
     if (kind == "tooltip" && count >= 2) form.tooltips[args.text(0)] = args.text(1);
     if (kind == "list" && count >= 4) slots(args);
@@ -78,8 +79,10 @@ class Reader {
     const bool exits = kind.ends_with("_exit");
     if ((kind == "button" || kind == "button_exit") && count >= 4)
       form.buttons.push_back({args.text(2), args.text(3), "", exits});
-    if ((kind == "image_button" || kind == "image_button_exit" || kind == "item_image_button") && count >= 5)
+    if ((kind == "image_button" || kind == "image_button_exit") && count >= 5)
       form.buttons.push_back({args.text(3), args.text(4), args.text(2), exits});
+    if (kind == "item_image_button" && count >= 5)
+      form.buttons.push_back({args.text(3), args.text(4), args.text(2), false, args.pair(0)});
 
     if (kind == "field" && count == 3) text_input(Input::Kind::field, args, 0);
     if (kind == "field" && count >= 5) text_input(Input::Kind::field, args, 2);
@@ -96,6 +99,11 @@ class Reader {
     if (const std::optional<Vec2> at = args.pair(0)) form.labels.push_back({*at, std::move(text)});
   }
 
+  void image(const Arguments& args) {
+    const std::optional<Vec2> at = args.pair(0), size = args.pair(1);
+    if (at && size && size->x == 1 && size->y == 1) form.images.push_back({*at, args.text(2)});
+  }
+
   void slots(const Arguments& args) {
     constexpr int kMostSlots = 10'000;  // a side; keeps every product and sum within an int
     const std::optional<InventoryLocation> location = read_location(args.text(0), node_);
@@ -108,7 +116,8 @@ class Reader {
 
   void text_input(Input::Kind kind, const Arguments& args, std::size_t name_at) {
     Input input{kind, args.text(name_at), args.text(name_at + 1), args.text(name_at + 2)};
-    if (!input.name.empty()) return form.inputs.push_back(std::move(input));
+    const bool read_only = args.text(7) == "true";
+    if (!input.name.empty() && !read_only) return form.inputs.push_back(std::move(input));
     for (const std::string& text : {input.label, input.value})
       if (!text.empty()) label(args, text);
   }

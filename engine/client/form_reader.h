@@ -28,6 +28,7 @@ struct FormContents {
   struct Button {
     std::string name, label, picture;  // the picture is an image or an item
     bool exits = false;
+    std::optional<Vec2> item_at{};  // where it stands, if its picture is an item
   };
   struct Input {
     enum class Kind { field, textarea, dropdown, textlist, checkbox };
@@ -42,7 +43,8 @@ struct FormContents {
     int first = 1, columns = 0, rows = 0;
   };
 
-  std::vector<Label> labels;  // nameless text areas among them
+  std::vector<Label> labels;  // nameless and read-only text areas among them
+  std::vector<Label> images;  // those of the size of one slot, by name
   std::vector<Button> buttons;
   std::vector<Input> inputs;
   std::vector<Slots> slots;

@@ -39,7 +39,7 @@ FormContents PlayerActions::screen_contents() const {
   return read_form(shown.text, shown.node);
 }
 
-void PlayerActions::submit(Fields fields) {
+bool PlayerActions::submit(Fields fields) {
   const OpenForm shown = screen();
   const FormContents contents = read_form(shown.text, shown.node);
 
@@ -64,6 +64,7 @@ void PlayerActions::submit(Fields fields) {
   if (exits) fields["quit"] = "true";
   if (fields.contains("quit")) player_.open_form.reset();
   deliver(shown, fields);
+  return !fields.contains("quit");
 }
 
 void PlayerActions::close() {

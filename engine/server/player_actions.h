@@ -34,7 +34,7 @@ class PlayerActions {
   OpenForm screen() const;
   FormContents screen_contents() const;
   // Adds the values of the screen's other text fields and dropdowns; an exit button adds "quit" and closes it.
-  void submit(Fields fields);
+  bool submit(Fields fields);  // whether the screen was left open
   void close();
   void forge(std::string_view form, const Fields& fields);
 

@@ -1,5 +1,6 @@
 #include "mods/game_rules/game_rules.h"
 
+#include "engine/base/letters.h"
 #include "mods/default/crafting/item_rows.h"
 #include "mods/default/forms/pieces.h"
 #include "mods/default/functions/numbers.h"
@@ -30,8 +31,8 @@ void show_contents(const Default& default_, Player& reader) {
 
 void show_page(const Default& default_, const Page& page, Player& reader) {
   const std::string title = text_for(default_, reader, page.title);
-  const auto letters = std::ranges::count_if(title, [](char byte) { return (byte & 0xC0) != 0x80; });
-  const std::string text = cat(title, '\n', std::string(letters, '-'), '\n', text_for(default_, reader, page.body));
+  const std::string underline(letter_count(title), '-');
+  const std::string text = cat(title, '\n', underline, '\n', text_for(default_, reader, page.body));
   reader.show_form("rules",
                    sheet(text, 0).button({7, 0, 2, 1}, "rules", text_for(default_, reader, {"Back", "Назад"})));
 }

@@ -34,7 +34,7 @@ If that doesn't help, leave the game and log in again.)",
 Если не помогло, выйдите из игры и войдите снова.)"}},
 
     {"useful1", 0, 2, {"Useful Things 1", "Полезно:  1"}, {"Warps:", "Точки возврата:"},
-     {R"(You can keep as many named warps as you like.
+     {R"(With the "home" privilege, keep as many warps as you like.
 
 /sethome mine  remembers where you stand as "mine".
 /home mine  takes you back there.
@@ -42,8 +42,8 @@ If that doesn't help, leave the game and log in again.)",
 
 A warp works only from within 600 nodes of it.
 From further away, you are told how much closer to come.)",
-      R"(Можно завести сколько угодно точек возврата,
-и у каждой будет своё имя.
+      R"(С привилегией "home" можно завести сколько угодно
+точек возврата, и у каждой будет своё имя.
 
 /sethome mine  запомнит это место под именем "mine".
 /home mine  вернёт вас туда.

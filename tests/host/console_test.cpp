@@ -206,6 +206,37 @@ TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {
   EXPECT_EQ(submitted, (Fields{{"done", "Done"}, {"quit", "true"}, {"who", "a = b"}, {"why", "trade"}}));
 }
 
+TEST_F(ConsoleTest, ARecipeKeepsItsShapeAndAPageItsLines) {
+  Form form(9, 9);
+  form.read_only_text({}, "page", "Rings\n-----\n", 13, "#ffffff").image({0, 1}, "far.png").image({6, 1}, "to.png");
+  for (const Rect at : {Rect{3, 0}, Rect{5, 0}, Rect{4, 1}})
+    form.image(at, "cell.png").item_image_button(at, "gem", "pick:gem");
+  form.item_image_button({7, 1}, "ring", "");
+  for (const double x : {0, 1, 8}) form.item_image_button({x, 3.5}, cat("n", x), cat("pick:n", x));
+  player().show_form("test:book", form);
+
+  EXPECT_EQ(read("step 0"), R"(Form "test:book"
+  Rings
+  -----
+  buttons pick:ITEM:
+    gem  -    gem
+    -    gem  -    (to.png)  [ring]
+  buttons pick:ITEM:
+    n0  n1  n8
+)");
+}
+
+TEST_F(ConsoleTest, AnInventoryScreenThatAButtonChangesIsShownAgain) {
+  engine().hooks.form.add([](Player& presser, std::string_view, const Fields& fields) {
+    if (!fields.contains("stay")) presser.inventory_form += Form().label({}, "turned").text();
+    return false;
+  });
+  player().inventory_form = Form(5, 5).button({}, "stay", "").button({}, "turn", "").button_exit({}, "go", "").text();
+  EXPECT_EQ(read("submit stay"), "");
+  EXPECT_THAT(read("submit turn"), HasSubstr("turned"));
+  EXPECT_EQ(read("submit go"), "");
+}
+
 TEST_F(ConsoleTest, APersonSeesErrorsButNotEveryParticle) {
   engine().after(0, [&] {
     for (int i = 0; i < 50; ++i) {
