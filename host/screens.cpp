@@ -41,6 +41,7 @@ std::string button_lines(const FormContents& form) {
     if (button.exits) about.push_back("closes the form");
     rows.push_back({cat("button ", button.name), join(about, " ")});
   }
+  rows.erase(std::unique(rows.begin(), rows.end()), rows.end());  // a button may be drawn in layers
   return text_table(rows);
 }
 

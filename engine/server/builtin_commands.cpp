@@ -16,7 +16,8 @@ std::string usage(std::string_view name, const ChatCommand& command) {
 }
 
 void help(Engine& engine, Player& caller, std::string_view param) {
-  const std::string_view topic = trimmed(param);
+  std::string_view topic = trimmed(param);
+  if (topic.starts_with('/') && !engine.commands.find(topic)) topic.remove_prefix(1);  // given as it is typed
   if (const ChatCommand* command = engine.commands.find(topic)) return caller.tell(usage(topic, *command));
   if (!topic.empty() && topic != "all") return caller.tell(cat("There is no command /", topic, "."));
 

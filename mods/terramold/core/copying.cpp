@@ -20,7 +20,9 @@ Count carry(Map& map, const Area& region, Vec3 offset, Vacate vacate) {
     vacate(pos);
     cell.write(map, pos + by);
   };
+  const LinkedNodes linked(map, region);
   by < NodePos{} ? walk(region, carry_one) : walk_backwards(region, carry_one);
+  linked.make_good([&](NodePos pos) { return pos + by; });
   return region.volume();
 }
 

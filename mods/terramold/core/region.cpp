@@ -41,4 +41,18 @@ void Cell::stamp(Map& map, NodePos pos) const {
 
 void Cell::give_meta(Map& map, NodePos pos) const { meta_ ? void(map.meta(pos) = *meta_) : map.erase_meta(pos); }
 
+bool got_lost(const Map& map, NodePos pos, ContentId node) {
+  return map.items().def(node).after_destruct && map.def(pos).drawtype == Drawtype::airlike;
+}
+
+LinkedNodes::LinkedNodes(Map& map, const Area& region) : map_(map) {
+  const NodeSet linked = map.items().where([](const NodeDef& def) { return bool(def.after_destruct); });
+  for (const NodePos pos : map.find_in(region, linked)) cells_.emplace_back(pos, Cell(map, pos));
+}
+
+void LinkedNodes::make_good(const std::function<NodePos(NodePos)>& destination) const {
+  for (const auto& [pos, cell] : cells_)
+    if (got_lost(map_, destination(pos), cell.node.id)) cell.write(map_, destination(pos));
+}
+
 }  // namespace hollowdeep::terramold

@@ -59,4 +59,20 @@ class Cell {
   std::optional<NodeMeta> meta_;
 };
 
+// Overwriting one half of a door removes both, so an edit can lose a node that it has written or has yet to read.
+// Whether that has happened to this node, which belongs at `pos`.
+bool got_lost(const Map& map, NodePos pos, ContentId node);
+
+// Remembers the nodes of a region that can get lost in this way, to put them where they belong after the edit.
+class LinkedNodes {
+ public:
+  LinkedNodes(Map& map, const Area& region);
+
+  void make_good(const std::function<NodePos(NodePos)>& destination) const;
+
+ private:
+  Map& map_;
+  std::vector<std::pair<NodePos, Cell>> cells_;
+};
+
 }  // namespace hollowdeep::terramold

@@ -28,6 +28,12 @@ void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, s
   text += '}';
 }
 
+void place_entry(Map& map, NodePos origin, const Entry& entry, ContentId id) {
+  const NodePos pos = origin + entry.offset;
+  if (map.set(pos, Node{id, entry.param1, entry.param2}) && entry.meta)
+    map.meta(pos) = meta_from_table(map.items(), *entry.meta);
+}
+
 void check_room_for_names(const Items& items, const Entries& entries) {
   std::unordered_set<std::string_view> unknown;
   for (const Entry& entry : entries)
@@ -63,11 +69,15 @@ std::optional<Area> allocate_with_nodes(NodePos origin, const Entries& entries) 
 Count place_entries(Map& map, NodePos origin, const Entries& entries) {
   check_room_for_names(map.items(), entries);
   if (const auto box = allocate_with_nodes(origin, entries)) keep_loaded(map, *box);
+  std::vector<const Entry*> linked;
   for (const Entry& entry : entries) {
-    const NodePos pos = origin + entry.offset;
-    if (map.set(pos, Node{map.items().id(entry.name), entry.param1, entry.param2}) && entry.meta)
-      map.meta(pos) = meta_from_table(map.items(), *entry.meta);
+    const ContentId id = map.items().id(entry.name);
+    place_entry(map, origin, entry, id);
+    if (map.items().def(id).after_destruct) linked.push_back(&entry);
   }
+  for (const Entry* entry : linked)
+    if (const ContentId id = map.items().id(entry->name); got_lost(map, origin + entry->offset, id))
+      place_entry(map, origin, *entry, id);
   return Count(entries.size());
 }
 

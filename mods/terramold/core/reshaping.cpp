@@ -53,11 +53,13 @@ Reshaped stretch(Map& map, const Area& region, NodePos factors) {
 Reshaped transpose(Map& map, const Area& region, Axis first, Axis second) {
   load_for_transposing(map, region, first, second);
   const bool first_is_longer = region.size()[first] > region.size()[second];
+  const LinkedNodes linked(map, region);
   walk(region, [&](NodePos pos) {
     const NodePos offset = pos - region.min;
     if (first_is_longer ? offset[first] > offset[second] : offset[first] < offset[second])
       exchange(map, pos, mirrored(region, pos, first, second));
   });
+  linked.make_good([&](NodePos pos) { return mirrored(region, pos, first, second); });
   return {region.volume(), {region.min, mirrored(region, region.max, first, second)}};
 }
 
@@ -65,11 +67,13 @@ Count flip(Map& map, const Area& region, Axis axis) {
   keep_loaded(map, region);
   Area lower_half = region;
   lower_half.max[axis] = region.min[axis] + (region.size()[axis] - 1) / 2;
-  walk(lower_half, [&](NodePos pos) {
-    NodePos opposite = pos;
-    opposite[axis] = region.min[axis] + region.max[axis] - pos[axis];
-    exchange(map, pos, opposite);
-  });
+  const auto opposite = [&](NodePos pos) {
+    pos[axis] = region.min[axis] + region.max[axis] - pos[axis];
+    return pos;
+  };
+  const LinkedNodes linked(map, region);
+  walk(lower_half, [&](NodePos pos) { exchange(map, pos, opposite(pos)); });
+  linked.make_good(opposite);
   return lower_half.volume();
 }
 
@@ -91,7 +95,7 @@ Count orient(Map& map, const Area& region, int degrees) {
   if (turns == 0) return 0;
   keep_loaded(map, region);
 
-  Count turned = 0;
+  std::vector<std::pair<NodePos, Cell>> turned;
   walk(region, [&](NodePos pos) {
     const Param2 kind = map.def(pos).param2;
     if (kind != Param2::facedir && kind != Param2::wallmounted) return;
@@ -99,10 +103,12 @@ Count orient(Map& map, const Area& region, int degrees) {
     std::uint8_t& param2 = cell.node.param2;
     if (kind == Param2::facedir && param2 < 4) param2 = (param2 + turns) % 4;
     if (kind == Param2::wallmounted && param2 < 6) param2 = kTurnedMounts[turns][param2];
-    cell.write(map, pos);
-    ++turned;
+    turned.emplace_back(pos, std::move(cell));
   });
-  return turned;
+  for (const auto& [pos, cell] : turned) cell.write(map, pos);
+  for (const auto& [pos, cell] : turned)
+    if (got_lost(map, pos, cell.node.id)) cell.write(map, pos);
+  return Count(turned.size());
 }
 
 }  // namespace hollowdeep::terramold

@@ -6,6 +6,21 @@ namespace {
 
 using testing::HasSubstr;
 
+TEST_F(Editing, ADoorKeepsBothItsHalves) {
+  const Area around{{-8, 10, -8}, {8, 14, 8}};
+  for (const char* command : {"//move x 1", "//move z -3", "//move y 1", "//copy x 0", "//flip x", "//flip y",
+                              "//transpose x z", "//rotate y 90", "//orient 90", "//load door"}) {
+    world.fill(around, "air");
+    world.set({2, 10, 0}, "zudoors:wooden_door_b");
+    world.set({2, 11, 0}, "zudoors:wooden_door_t");
+    select({0, 10, 0}, {2, 11, 0});
+    say("//save door");
+    say(command);
+    const std::string left = replace_all(letters(around), ".", "");
+    EXPECT_EQ(left, command == std::string_view("//flip y") ? "tb" : "bt") << command;
+  }
+}
+
 TEST_F(Editing, OperationsRearrangeARow) {
   const struct {
     const char *command, *reply, *along_x, *along_z;
