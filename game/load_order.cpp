@@ -5,6 +5,7 @@
 #include "mods/boats/boats.h"
 #include "mods/breakdown/breakdown.h"
 #include "mods/builtin_item/builtin_item.h"
+#include "mods/cake/cake.h"
 #include "mods/chatcommands/chatcommands.h"
 #include "mods/compatibility/compatibility.h"
 #include "mods/creative/creative.h"
@@ -18,6 +19,7 @@
 #include "mods/gravix_kill_mod/gravix_kill_mod.h"
 #include "mods/gstone/gstone.h"
 #include "mods/item_pickup/item_pickup.h"
+#include "mods/jetpack/jetpack.h"
 #include "mods/localization/localization.h"
 #include "mods/qor_tp/qor_tp.h"
 #include "mods/quartz/quartz.h"
@@ -33,10 +35,13 @@
 #include "mods/tnt/tnt.h"
 #include "mods/vessels/vessels.h"
 #include "mods/whereis/whereis.h"
+#include "mods/zuair/zuair.h"
+#include "mods/zuarmour/zuarmour.h"
 #include "mods/zubeds/zubeds.h"
 #include "mods/zubucket/zubucket.h"
 #include "mods/zudoors/zudoors.h"
 #include "mods/zufeats/zufeats.h"
+#include "mods/zuhunger/zuhunger.h"
 #include "mods/zuitemnames/zuitemnames.h"
 #include "mods/zupanes/zupanes.h"
 #include "mods/zustairs/zustairs.h"
@@ -53,6 +58,7 @@ void Game::load_units() {
   load<item_pickup::ItemPickup>("item_pickup", default_);
 
   // Hunger replaces the eat action, so it comes before every unit that makes foods.
+  load<zuhunger::Zuhunger>("zuhunger", default_);
 
   // Block families and other building content.
   load<zuwool::Zuwool>("zuwool", default_);
@@ -66,6 +72,10 @@ void Game::load_units() {
   load<farming::Farming>("farming", default_);
 
   // Survival.
+  load<zuair::Zuair>("zuair");
+  load<zuarmour::Zuarmour>("zuarmour", default_);
+  load<jetpack::Jetpack>("jetpack", default_);
+  load<cake::Cake>("cake", default_);
   load<fishing::Fishing>("fishing", default_);
 
   // Circuits, doors and machines. The machines add an energy value to the signal dust.

@@ -48,7 +48,6 @@ Default::Default(Engine& engine)
   register_language_command(*this);
   register_shutdown_save(*this);
   stand_in_for_depth_ranges(*this);
-  stand_in_for_hunger(*this);
 
   // Map generation.
   register_map_generation(engine);

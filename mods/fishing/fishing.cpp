@@ -1,6 +1,8 @@
 #include "mods/fishing/fishing.h"
 
 #include "mods/default/crafting/item_rows.h"
+#include "mods/fishing/bobber.h"
+#include "mods/fishing/pole.h"
 
 namespace hollowdeep::fishing {
 namespace {
@@ -18,9 +20,13 @@ constexpr FoodRow kFish[] = {
 
 }  // namespace
 
-Fishing::Fishing(Engine& engine, Default&) {
+Fishing::Fishing(Engine& engine, Default&)
+    : engine(engine), WEAR_OUT(engine.settings.get_bool("fishing_wear_out").value_or(true)) {
   register_item(engine, item_from(kWorm));
   register_foods(engine, kFish);
+  register_bobbers(*this);
+  register_pole(*this);
+  engine.log.print("[OK] Fishing loaded");
 }
 
 }  // namespace hollowdeep::fishing

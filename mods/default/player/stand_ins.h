@@ -8,7 +8,4 @@ namespace hollowdeep {
 // For the depth ranges: lets every player dig near the surface.
 void stand_in_for_depth_ranges(Default& d);
 
-// For hunger: keeps `jumped` and `oldpos`, which fall damage reads. It must come after the player loop.
-void stand_in_for_hunger(Default& d);
-
 }  // namespace hollowdeep
