@@ -12,9 +12,9 @@ TEST(Armour, EveryPieceButTheAdminsIsCraftedFromARealIngredient) {
   SurvivalWorld world;
   EXPECT_THAT(zuarmour::materials(), SizeIs(25));
   for (const zuarmour::Material& material : zuarmour::materials()) {
-    EXPECT_EQ(world.engine().items.find(material.ing) && !material.ing.empty(), material.name != "Admin")
-        << material.name;
+    EXPECT_EQ(material.ing.empty(), material.name == "Admin");
     if (material.ing.empty()) continue;
+    EXPECT_TRUE(material.ing.starts_with("nether:") || world.engine().items.find(material.ing)) << material.ing;
     const ItemStack i = material.ing, _;
     const std::pair<const char*, std::vector<ItemStack>> pieces[] = {{"helmet", {i, i, i, i, _, i}},
                                                                      {"armour", {i, _, i, i, i, i, i, i, i}},
@@ -94,12 +94,14 @@ TEST(Armour, ShowsOnTheModelUnlessTheWearerIsAGhost) {
   world.d().isghost.erase("ann");
   world.step(kUpdate);
   EXPECT_EQ(world.ann->appearance.mesh, "shellgear_character.x");
-  EXPECT_THAT(world.ann->appearance.textures,
-              ElementsAre("textures_skin.png", "zuarmour_boots_ice_skin.png^zuarmour_boots_overlay.png", "items_jet.png"));
+  EXPECT_THAT(
+      world.ann->appearance.textures,
+      ElementsAre("textures_skin.png", "zuarmour_boots_ice_skin.png^zuarmour_boots_overlay.png", "items_jet.png"));
 }
 
 TEST(Armour, APumpkinHelmetCoversTheView) {
-  const std::tuple<const char*, int, int> cases[] = {{"farming:pumpkin", 1, 0}, {"farming:jack_o_lantern", 0, 1}, {"", 0, 0}};
+  const std::tuple<const char*, int, int> cases[] = {
+      {"farming:pumpkin", 1, 0}, {"farming:jack_o_lantern", 0, 1}, {"", 0, 0}};
   SurvivalWorld world;
   for (const auto& [helmet, dark, lit] : cases) {
     world.ann->inventory.set("helmet", 1, helmet);

@@ -201,14 +201,10 @@ TEST(Eating, FoodsGiveWhatTheirLastMatchingRowSays) {
     const char* item;
     double food, saturation, food_after, saturation_after;
   } cases[] = {
-      {"default:banana_bread", 10, 0, 15, 6},
-      {"default:banana_dough", 10, 0, 15, 0.01},
-      {"farming:gold_carrot", 10, 0, 14, 4.8},
-      {"default:mushroom_soup_cooked", 10, 0, 16, 7.2},
-      {"default:steak", 15, 10, 20, 20},
-      {"default:wild_onion_craftingitem", 10, 10, 10.2, 11.6},
-      {"zuhunger:apple2", 3, 9, 5, 5},
-      {"cake:cake_full", 10, 0, 12, 0.4},
+      {"default:banana_bread", 10, 0, 15, 6},  {"default:banana_dough", 10, 0, 15, 0.01},
+      {"farming:gold_carrot", 10, 0, 14, 4.8}, {"default:mushroom_soup_cooked", 10, 0, 16, 7.2},
+      {"default:steak", 15, 10, 20, 20},       {"default:wild_onion_craftingitem", 10, 10, 10.2, 11.6},
+      {"zuhunger:apple2", 3, 9, 5, 5},         {"cake:cake_full", 10, 0, 12, 0.4},
   };
   SurvivalWorld world;
   for (const auto& row : cases) {
