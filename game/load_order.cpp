@@ -11,16 +11,19 @@
 #include "mods/creative/creative.h"
 #include "mods/default/default.h"
 #include "mods/enchantment/enchantment.h"
+#include "mods/exploration/exploration.h"
 #include "mods/farming/farming.h"
 #include "mods/fire/fire.h"
 #include "mods/fishing/fishing.h"
 #include "mods/flowers/flowers.h"
 #include "mods/game_rules/game_rules.h"
+#include "mods/ghosts/ghosts.h"
 #include "mods/gravix_kill_mod/gravix_kill_mod.h"
 #include "mods/gstone/gstone.h"
 #include "mods/item_pickup/item_pickup.h"
 #include "mods/jetpack/jetpack.h"
 #include "mods/localization/localization.h"
+#include "mods/nether/nether.h"
 #include "mods/qor_tp/qor_tp.h"
 #include "mods/quartz/quartz.h"
 #include "mods/railrunner/railrunner.h"
@@ -46,6 +49,7 @@
 #include "mods/zupanes/zupanes.h"
 #include "mods/zustairs/zustairs.h"
 #include "mods/zutools/zutools.h"
+#include "mods/zuvillages/zuvillages.h"
 #include "mods/zuwool/zuwool.h"
 
 namespace hollowdeep {
@@ -77,6 +81,7 @@ void Game::load_units() {
   load<jetpack::Jetpack>("jetpack", default_);
   load<cake::Cake>("cake", default_);
   load<fishing::Fishing>("fishing", default_);
+  load<ghosts::Ghosts>("ghosts", default_);
 
   // Circuits, doors and machines. The machines add an energy value to the signal dust.
   auto* gstone = load<gstone::Gstone>("gstone", default_);
@@ -92,6 +97,9 @@ void Game::load_units() {
   load<throwing::Throwing>("throwing", default_, rodi);
 
   // The world beyond the base unit's terrain.
+  load<zuvillages::Villages>("zuvillages", default_);
+  load<exploration::Exploration>("exploration", default_);
+  load<nether::Nether>("nether", default_);
   load<quartz::Quartz>("quartz", default_);  // after the nether, whose rock holds its ore
   load<flowers::Flowers>("flowers", default_);
 

@@ -1,6 +1,7 @@
 #include "mods/default/default.h"
 
 #include "mods/default/blocks/blocks.h"
+#include "mods/default/calendar.h"
 #include "mods/default/crafting/crafting.h"
 #include "mods/default/forms/language_dialog.h"
 #include "mods/default/forms/sort_inv.h"
@@ -15,7 +16,6 @@
 #include "mods/default/player/model.h"
 #include "mods/default/player/player_loop.h"
 #include "mods/default/player/presence.h"
-#include "mods/default/player/stand_ins.h"
 #include "mods/default/state/save_file.h"
 
 namespace hollowdeep {
@@ -47,7 +47,6 @@ Default::Default(Engine& engine)
   register_player_commands(*this);
   register_language_command(*this);
   register_shutdown_save(*this);
-  stand_in_for_depth_ranges(*this);
 
   // Map generation.
   register_map_generation(engine);
@@ -56,7 +55,7 @@ Default::Default(Engine& engine)
   register_blocks(*this);
   register_plants(*this);
 
-  // The calendar.
+  register_calendar(*this);
 
   // Craft items and recipes.
   register_crafting(*this);

@@ -8,7 +8,6 @@ namespace {
 constexpr int kReachSideways = 50;
 constexpr int kReachUpAndDown = 5;
 constexpr int kBuriedAbove = 20;  // stones among the 27 nodes around one, itself included
-constexpr int kYieldsDust = 2;    // as the magnesium's param2
 
 // Which nodes of one x plane are stone. The search keeps three, so that it reads each node once.
 class StonePlane {
@@ -68,7 +67,7 @@ std::optional<NodePos> find_buried_stone(const Map& map, const Area& area) {
 void leave_magnesium(Engine& engine, NodePos ore) {
   if (!engine.items.find_node("nether:magnesium")) return;
   if (const auto spot = find_buried_stone(engine.map, draw_search_area(engine.clock_seeded_random(), ore)))
-    engine.map.set(*spot, "nether:magnesium", kYieldsDust);
+    engine.map.set(*spot, "nether:magnesium", kMagnesiumYieldsDust);
 }
 
 }  // namespace hollowdeep

@@ -9,6 +9,8 @@ namespace hollowdeep {
 class Engine;
 class Map;
 
+inline constexpr int kMagnesiumYieldsDust = 2;  // as its param2
+
 // When a diamond ore goes, a stone somewhere around it may turn into magnesium.
 void leave_magnesium(Engine& engine, NodePos ore);
 

@@ -10,13 +10,13 @@ std::optional<NodePos> first_node(const Map& map, NodePos pos, int plus, int min
   return map.sight_blocker(pos.above(plus), pos.below(minus));
 }
 
+}  // namespace
+
 bool stands_on_ground(const NodeDef& node) {
   const auto named = [&](std::string_view part) { return contains(node.name, part); };
   if (!node.registered || named("ice") || named("glass")) return false;
   return node.drawtype != Drawtype::normal || named("leaves") || named("tree") || named("wood") || named("mushroom");
 }
-
-}  // namespace
 
 int get_surface(const Map& map, NodePos pos, int plus, int minus) {
   return first_node(map, pos, plus, minus).value_or(pos).y;

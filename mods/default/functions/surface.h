@@ -8,6 +8,9 @@ namespace hollowdeep {
 // own height when there is none. It loads nothing, and land that is not loaded counts as a node.
 int get_surface(const Map& map, NodePos pos, int plus = 50, int minus = 200);
 
+// Trees, plants, liquids, wooden buildings and air: whatever is not ground itself.
+bool stands_on_ground(const NodeDef& node);
+
 struct Ground {
   int y;    // of the ground
   int top;  // of whatever stands highest on it

@@ -1,0 +1,93 @@
+#include "mods/ghosts/ghost_store.h"
+
+namespace hollowdeep::ghosts {
+namespace {
+
+constexpr int kStoreScale = 5;
+
+std::string store_name(PlayerName player) { return cat("ghosts_", player); }
+
+Inventory* find_store(Default& d, PlayerName player) { return d.engine.detached.find(store_name(player)); }
+
+// The craft preview is only a picture of the grid; storing it would make real items of it.
+std::vector<std::string> carried_lists(const Player& player) {
+  std::vector<std::string> names;
+  for (const Inventory::List& list : player.inventory.lists())
+    if (list.name != "craftpreview") names.push_back(list.name);
+  return names;
+}
+
+void make_room(Inventory& store, std::string_view list, int slots) {
+  store.set_size(list, std::max(store.size(list), slots));
+}
+
+void make_room_for(Inventory& store, const Player& player) {
+  for (const std::string& list : carried_lists(player))
+    make_room(store, list, player.inventory.size(list) * kStoreScale);
+}
+
+// Less than one item still comes back as one, though a tool is the worse for it.
+ItemStack share_of(const Items& items, ItemStack stack, int percent) {
+  if (stack.empty()) return {};
+  const double share = stack.count * (percent / 100.0);
+  if (share >= 1) return stack.with_count(to_int(std::ceil(share)));
+
+  stack.count = 1;
+  const ItemDef* def = items.find(stack.name);
+  if (def && def->type == ItemType::tool) stack.add_wear(to_int(stack.wear * share));
+  return stack;
+}
+
+}  // namespace
+
+void create_ghost_store(Default& d, const Player& player) {
+  make_room_for(d.engine.detached.create(store_name(player)), player);
+  load_ginv(d, player);
+}
+
+void save_ginv(Default& d, PlayerName player) {
+  const Inventory* store = find_store(d, player);
+  if (!store) return;
+  for (const Inventory::List& list : store->lists()) {
+    std::vector<std::string>& texts = d.ginvs[player][list.name];
+    texts.clear();
+    for (const ItemStack& stack : list.slots) texts.push_back(stack.to_string());
+  }
+  d.savedata_changed = false;
+}
+
+void load_ginv(Default& d, PlayerName player) {
+  Inventory* store = find_store(d, player);
+  const auto* mirror = d.ginvs.find(player);
+  if (!store || !mirror) return;
+  for (const auto& [list, texts] : *mirror) {
+    make_room(*store, list, int(texts.size()));
+    store->set_slots(list, {texts.begin(), texts.end()});
+  }
+  d.savedata_changed = true;
+}
+
+void store_belongings(Default& d, Player& player) {
+  Inventory* store = find_store(d, player);
+  if (!store) return;
+  make_room_for(*store, player);
+  for (const std::string& list : carried_lists(player)) {
+    for (int slot = 1; slot <= player.inventory.size(list); ++slot)
+      store->set(list, slot, player.inventory.get(list, slot));
+    player.inventory.clear(list);
+  }
+  save_ginv(d, player);
+}
+
+void return_belongings(Default& d, Player& player, int percent) {
+  Inventory* store = find_store(d, player);
+  if (!store) return;
+  for (const std::string& list : carried_lists(player)) {
+    for (int slot = 1; slot <= store->size(list); ++slot)
+      player.inventory.set(list, slot, share_of(d.engine.items, store->get(list, slot), percent));
+    store->clear(list);
+  }
+  save_ginv(d, player);
+}
+
+}  // namespace hollowdeep::ghosts

@@ -1,0 +1,97 @@
+#include "mods/nether/portals.h"
+
+#include "mods/default/blocks/node_rows.h"
+#include "mods/default/player/teleport.h"
+#include "mods/nether/frames.h"
+
+namespace hollowdeep::nether {
+namespace {
+
+constexpr double kWait = 5;  // between two looks for travellers, and from being found to being carried
+constexpr NodePos kStepOut{1, 0, 1};
+
+NodeDef portal_node() {
+  NodeDef def = node_from(
+      {.id = kPortal, .description = "Nether Portal", .groups = {{"not_in_creative_inventory", 1}}, .drop = kNoDrop});
+  def.tiles.assign(4, "nether_transparent.png");
+  def.tiles.resize(6, Tile("blocks_portals_nether.png", Tile::Animation{32, 32, 0.5}));
+  def.drawtype = Drawtype::nodebox;
+  def.node_box.fixed = {{{-0.5, -0.5, -0.1}, {0.5, 0.5, 0.1}}};
+  def.param2 = Param2::facedir;
+  def.use_texture_alpha = def.light_passes = def.sunlight_propagates = true;
+  def.alpha = 192;
+  def.light_source = 5;
+  def.walkable = def.pointable = false;
+  def.post_effect_color = {180, 128, 0, 28};
+  return def;
+}
+
+ItemDef lighting_fragment(Engine& engine) {
+  ItemDef def = item_from({"default:uys_crystal_fragment", "UYS Crystal Fragment", "items_crystals_uys_fragment.png"});
+  def.on_place = [&engine](ItemStack& stack, Player&, const Pointed& pointed) {
+    if (pointed.is_node() && engine.map.is(pointed.under, kObsidian) && make_portal(engine, pointed.under))
+      stack.take();
+  };
+  return def;
+}
+
+void sparkle(Effects& effects, Vec3 centre) {
+  constexpr Vec3 kSpread{0.25, 0.25, 0.25}, kSpeed{0.8, 0.8, 0.8};
+  effects.add_spawner({.texture = "particles_nether.png",
+                       .amount = 32,
+                       .seconds = 4,
+                       .min = {.pos = centre - kSpread, .velocity = -kSpeed, .life = 0.5, .size = 1},
+                       .max = {.pos = centre + kSpread, .velocity = kSpeed, .life = 1, .size = 2}});
+}
+
+class Journeys {
+ public:
+  explicit Journeys(Default& d) : d_(d) {}
+
+  void operator()(NodePos portal, Node) {
+    sparkle(engine_.effects, portal);
+    for (Player* player : engine_.objects.players_within(portal, 1)) {
+      const std::optional<NodePos> target = target_at(engine_.map, portal);
+      if (target && !glimpsing_.contains(player->id())) set_out(*player, portal, *target);
+    }
+  }
+
+ private:
+  // The player is shown the far side for one step, which has the land there made ready.
+  void set_out(Player& player, NodePos portal, NodePos target) {
+    const Vec3 home = player.pos();
+    teleport(d_, player, target);
+    glimpsing_.insert(player.id());
+
+    engine_.map.force_load(target);
+    if (engine_.map.is_loaded(target) && !engine_.map.is(target, kPortal)) {
+      engine_.log.print(cat("building portal for ", player.name(), "..."));
+      build_portal(engine_, target, portal);
+    }
+
+    engine_.after(0, [this, id = player.id(), home] {
+      glimpsing_.erase(id);
+      if (Player* traveller = engine_.objects.player(id)) teleport(d_, *traveller, home);
+    });
+    engine_.after(kWait, player, [this, target](Player& traveller) {
+      if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) teleport(d_, traveller, target + kStepOut);
+    });
+  }
+
+  Default& d_;
+  Engine& engine_ = d_.engine;
+  std::set<ObjectId> glimpsing_;  // the far frame must not send these off on a journey of its own
+};
+
+}  // namespace
+
+void register_portals(Default& d) {
+  Engine& engine = d.engine;
+  register_node(engine, portal_node());
+  register_item(engine, lighting_fragment(engine));
+  engine.items.override_node(
+      kObsidian, [&engine](NodeDef& def) { def.on_destruct = std::bind_front(switch_off, std::ref(engine)); });
+  engine.map.register_rule({.nodes = {std::string(kPortal)}, .interval = kWait, .action = Journeys(d)});
+}
+
+}  // namespace hollowdeep::nether

@@ -1,0 +1,116 @@
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+using namespace testing;
+
+constexpr Area kFrame{{10, 0, 0}, {13, 4, 0}};
+
+struct Portal : Test {
+  void build(const Area& frame) {
+    const NodePos rim = frame.size().z == 1 ? NodePos{1, 1, 0} : NodePos{0, 1, 1};
+    world.fill(frame, "default:obsidian");
+    world.fill({frame.min + rim, frame.max - rim}, "air");
+  }
+
+  // Returns where the frame leads.
+  NodePos light(NodePos clicked) {
+    ann.place("default:uys_crystal_fragment 2", clicked);
+    return node_at(parse_pos(world.meta(clicked).get("target")).value_or(Vec3{}));
+  }
+
+  int portals_in(const Area& area) {
+    world.map().load(area);
+    return int(world.map().find_in(area, world.engine().items.nodes({"nether:portal"})).size());
+  }
+
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+};
+
+TEST_F(Portal, LightsOnlyAWholeEmptyFrame) {
+  for (const auto& [cell, lights] : {std::pair{NodePos{11, 2, 0}, false}, {{13, 0, 0}, false}, {kFrame.min, true}}) {
+    build(kFrame);
+    world.set(cell, "default:stone");
+    light({11, 0, 0});
+    EXPECT_EQ(portals_in(kFrame), lights ? 20 : 0);
+    EXPECT_EQ(ann->wielded().count, lights ? 1 : 2);
+  }
+}
+
+TEST_F(Portal, LeadsUpFromBelowTheNethersTop) {
+  build({{10, -5006, 0}, {10, -5002, 3}});
+  const NodePos target = light({10, -5006, 1});
+  EXPECT_THAT(target, FieldsAre(11, AllOf(Ge(-50), Le(20)), 0));
+  EXPECT_EQ(world.map().get({10, -5004, 1}).param2, 1);
+}
+
+TEST_F(Portal, CarriesAPlayerThereAndBack) {
+  build(kFrame);
+  const NodePos target = light({11, 0, 0});
+  ASSERT_THAT(target, FieldsAre(11, AllOf(Ge(-6505), Le(-5505)), 0));
+  ann.go_to({11, -0.5, 0});
+  world.step(12);
+  EXPECT_EQ(node_at(ann->pos()), (target + NodePos{1, 0, 1}));
+
+  ann.go_to(target);
+  world.step(12);
+  EXPECT_EQ(node_at(ann->pos()), (NodePos{12, 0, 1}));
+  EXPECT_EQ(ann->hp(), 20);
+}
+
+TEST_F(Portal, LeavesAtHomeOneWhoStepsOutInTime) {
+  build(kFrame);
+  const NodePos target = light({11, 4, 0});  // from the top row no far frame is built yet
+  ann.go_to({11, -0.5, 0});
+  for (int steps = 0; steps < 50 && ann->pos() != target; ++steps) world.step();
+  EXPECT_THAT(world.log_lines(), Contains("building portal for ann..."));
+  world.step();
+  EXPECT_EQ(ann->pos(), (Vec3{11, -0.5, 0}));
+
+  ann.go_to({11, -0.5, 3});
+  world.step(11);
+  EXPECT_EQ(ann->pos(), (Vec3{11, -0.5, 3}));
+}
+
+TEST_F(Portal, BreakingTheFarRimSwitchesBothOffEvenInUnloadedLand) {
+  build(kFrame);
+  const NodePos target = light({11, 0, 0});
+  world.step(0.5);
+  ASSERT_EQ(portals_in(Area::around(target, 4)), 6);
+  ann.leave();
+  world.unload();
+
+  world.set(target.below(), "air");
+  EXPECT_EQ(portals_in(Area::around(target, 4)) + portals_in(kFrame), 0);
+  EXPECT_EQ(world.node(target.above(3)), "default:obsidian");
+  EXPECT_FALSE(world.meta(target.above(3)).has("p1"));
+}
+
+TEST(Nether, OnlyMarkedMagnesiumYieldsDust) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  for (const int param2 : {0, 2}) {
+    world.set({5, 0, 0}, "nether:magnesium", param2);
+    ann.dig({5, 0, 0});
+    world.step();
+    const auto dust = std::ranges::count(world.dropped_items(), "nether:magnesium_dust");
+    EXPECT_TRUE(param2 == 2 ? dust >= 1 && dust <= 4 : dust == 0) << dust;
+  }
+}
+
+TEST(Nether, IsNetherrackWithQuartzInIt) {
+  TestWorld world({.flat = false});
+  const Area area{{-32, -6000, -32}, {47, -5940, 47}};
+  world.map().load(area);
+  const auto count = [&](std::vector<std::string> nodes) {
+    return std::ssize(world.map().find_in(area, world.engine().items.nodes(std::move(nodes))));
+  };
+  EXPECT_GT(count({"nether:rack"}), area.volume() / 2);
+  EXPECT_GT(count({"quartz:quartz_ore"}), 0);
+  EXPECT_EQ(count({"default:stone", "default:gravel", "default:dirt", "default:sand", "default:gold"}), 0);
+}
+
+}  // namespace
+}  // namespace hollowdeep

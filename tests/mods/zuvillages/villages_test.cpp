@@ -1,0 +1,105 @@
+#include "mods/default/default.h"
+#include "mods/zuvillages/buildings.h"
+#include "mods/zuvillages/paths.h"
+#include "mods/zuvillages/zuvillages.h"
+#include "tests/support/test_world.h"
+
+namespace hollowdeep::zuvillages {
+namespace {
+
+using namespace testing;
+
+struct VillageTest : Test {
+  std::vector<NodePos> find(const Area& area, std::string node) {
+    world.map().load(area);
+    return world.map().find_in(area, world.engine().items.nodes({std::move(node)}));
+  }
+
+  Village two_huts(NodePos origin) {
+    constexpr BuildingKind kHut{"Hut", 6, 4, 6, 1, 1, "hut"};
+    world.map().load({{-5, -60, -5}, {40, origin.y + 51, 40}});
+    Village village{origin, {{kHut, 20, 20}, {kHut, 2, 2}}};
+    draw_rooms_base(world.map(), village);
+    return village;
+  }
+
+  TestWorld world;
+  Random random{1};
+  std::optional<int> turn_marker;
+};
+
+TEST_F(VillageTest, BlueprintsFitTheirRowsAndNameRealNodes) {
+  for (const Room& room : generate_rooms(random, 18)) {
+    SCOPED_TRACE(room.file);
+    const std::string path = cat(world.unit<Villages>().blueprint_folder, "/", room.file, ".plan");
+    const notation::Value plan = notation::deserialize(read_file(path).value()).value();
+    NameSet unknown;
+    for (const notation::Value& element : plan.table()->list()) {
+      EXPECT_TRUE((Area{{}, {room.l - 1, room.h - 1, room.w - 1}}.contains(node_at(*element.pos()))));
+      if (!world.engine().items.find_node(*element["name"].string())) unknown.insert(*element["name"].string());
+    }
+    EXPECT_THAT(unknown, IsEmpty());
+  }
+}
+
+TEST_F(VillageTest, BuildingsStandApartAroundTheInn) {
+  for (int round = 0; round < 20; ++round) {
+    const std::vector<Room> rooms = choose_placement(random, generate_rooms(random, 15));
+    EXPECT_EQ(cat(rooms[0].label, rooms[0].x, ",", rooms[0].z), "Inn16,20");
+    for (const Room& room : rooms) {
+      EXPECT_LE(std::max(room.x + room.l, room.z + room.w), kSquareSide);
+      for (const NodePos cell : Area{{room.x, 0, room.z}, {room.x + room.l, 0, room.z + room.w}})
+        ASSERT_EQ(std::ranges::count_if(rooms, [&](const Room& other) { return other.covers(cell); }), 1);
+    }
+  }
+}
+
+TEST_F(VillageTest, TheCommandBuildsAnInnWithWorkingDoorsAndFilledChests) {
+  auto ann = world.join("ann");
+  ann.say("/village");
+  const Area square{{-2, -4, -2}, {52, 14, 52}};
+
+  constexpr NodePos kInnDoor{24, 1, 20};
+  ASSERT_EQ(world.node(kInnDoor), "zudoors:wooden_door_t");
+  ann.rightclick(kInnDoor);
+  EXPECT_EQ(world.meta(kInnDoor).get_int("open"), 1);
+
+  const std::vector<NodePos> chests = find(square, "default:chest");
+  EXPECT_TRUE(std::ranges::any_of(chests, [&](NodePos pos) { return !world.inventory(pos).is_empty("main"); }));
+  EXPECT_THAT(world.default_().inditems, AllOf(Contains("default:dirt"), Not(Contains("nether:portal"))));
+}
+
+TEST_F(VillageTest, PathsAreGravelOverLandAndRailedDecksOverWater) {
+  world.fill({{-5, 0, -5}, {40, 1, 40}}, "default:dirt");
+  world.fill({{8, 0, -5}, {12, 1, 40}}, "default:liquid_water_source");
+  generate_paths(world.engine(), two_huts({0, 2, 0}), turn_marker);
+
+  EXPECT_THAT(find({{5, 1, -5}, {5, 1, 40}}, "default:gravel"), SizeIs(3));
+  EXPECT_THAT(find({{10, 1, -5}, {10, 1, 40}}, "default:wood"), SizeIs(3));
+  EXPECT_THAT(find({{10, 2, -5}, {10, 2, 40}}, "zupanes:wooden_7"), SizeIs(2));
+  EXPECT_EQ(world.node({20, 1, 17}), "default:gravel");
+}
+
+TEST_F(VillageTest, InTheSkyItTapersAndLeavesTheLandAlone) {
+  constexpr Area kLand{{-5, 2, -5}, {40, 2, 40}};
+  world.fill(kLand, "default:dirt");
+  generate_paths(world.engine(), two_huts({0, 100, 0}), turn_marker);
+
+  EXPECT_THAT(find({{0, 100, 0}, {9, 100, 9}}, "default:cobble"), SizeIs(Ge(18)));
+  EXPECT_THAT(find({{0, 98, 0}, {9, 98, 9}}, "default:cobble"), SizeIs(4 * 2));
+  EXPECT_THAT(find(kLand, "air"), IsEmpty());
+  EXPECT_TRUE(turn_marker);
+}
+
+TEST_F(VillageTest, AnUnreadableBlueprintClearsNothing) {
+  const TemporaryFolder folder;
+  const Village village = two_huts({});
+  world.set({4, 1, 4}, "default:dirt");
+  ASSERT_FALSE(write_file(folder.path() + "/hut.plan", "return {{x=1, y=0, z=1, name="));
+  draw_rooms(world.default_(), village, folder.path(), random);
+  EXPECT_THAT(world.take_errors(), SizeIs(2));
+  EXPECT_EQ(world.node({4, 1, 4}), "default:dirt");
+}
+
+}  // namespace
+}  // namespace hollowdeep::zuvillages
