@@ -2,6 +2,7 @@
 
 #include "mods/default/blocks/blocks.h"
 #include "mods/default/calendar.h"
+#include "mods/default/containers/containers.h"
 #include "mods/default/crafting/crafting.h"
 #include "mods/default/forms/language_dialog.h"
 #include "mods/default/forms/sort_inv.h"
@@ -16,6 +17,7 @@
 #include "mods/default/player/model.h"
 #include "mods/default/player/player_loop.h"
 #include "mods/default/player/presence.h"
+#include "mods/default/special/special.h"
 #include "mods/default/state/save_file.h"
 
 namespace hollowdeep {
@@ -54,6 +56,8 @@ Default::Default(Engine& engine)
   // Blocks and plants.
   register_blocks(*this);
   register_plants(*this);
+  register_containers(*this);
+  register_special_nodes(*this);
 
   register_calendar(*this);
 

@@ -6,6 +6,7 @@
 #include "mods/default/forms/summon.h"
 #include "mods/default/player/model.h"
 #include "mods/default/player/physics.h"
+#include "mods/default/special/special.h"
 
 namespace hollowdeep {
 namespace {
@@ -85,34 +86,6 @@ void set_up_hud(Default& d, Player& player) {
                   .position = {1, 0.5},
                   .offset = {-30, 0},
                   .alignment = {1, 0}});
-}
-
-// False when the beacon is gone or switched off. One in land that is not loaded is given the benefit of the doubt.
-bool restore_waypoint(Map& map, Hud& hud, const Waypoint& waypoint, int& hud_id) {
-  if (map.is_loaded(waypoint.world_pos) && !map.is(waypoint.world_pos, "default:beacon_on")) {
-    map.meta(waypoint.world_pos).set("infotext", "");
-    return false;
-  }
-  const HudElement* shown = hud.find(hud_id);
-  const bool switched_on_since_join =
-      shown && shown->kind == HudElement::Kind::waypoint && shown->name == waypoint.name;
-  if (!switched_on_since_join) hud_id = hud.add(waypoint.hud_element());
-  return true;
-}
-
-void restore_waypoints(Default& d, Player& player) {
-  NameMap<int>& hud_ids = d.warps[player];
-  NameMap<Waypoint>& waypoints = d.warps_data[player];
-  for (auto entry = hud_ids.begin(); entry != hud_ids.end();) {
-    auto& [name, hud_id] = *entry;
-    const Waypoint* waypoint = find_in(waypoints, name);
-    if (waypoint && restore_waypoint(d.engine.map, player.hud, *waypoint, hud_id)) {
-      ++entry;
-    } else {
-      waypoints.erase(name);
-      entry = hud_ids.erase(entry);
-    }
-  }
 }
 
 void welcome(Default& d, Player& player) {
