@@ -23,7 +23,7 @@ struct Limit {
 
 constexpr Limit at_most(double times, std::string_view baseline) { return {times, baseline}; }
 constexpr Limit about_ms(double milliseconds) { return {milliseconds, {}}; }
-// The figure is the benchmark's counter "MB".
+// For a counter, which is named as in "long_walk:MB".
 constexpr Limit about_mb(double megabytes) { return {megabytes, {}, true}; }
 
 // Enters itself in the table, so it must be a constant at namespace scope.

@@ -31,8 +31,9 @@ class GoalReporter : public benchmark::ConsoleReporter {
       if (run.error_occurred || (run.run_type == Run::RT_Aggregate && run.aggregate_name != "median")) continue;
       const std::string& args = run.run_name.args;
       const double millis = run.GetAdjustedRealTime() / benchmark::GetTimeUnitMultiplier(run.time_unit) * 1000;
-      figures_[run.run_name.function_name + (args.empty() ? "" : "/" + args)] =
-          run.counters.contains("MB") ? run.counters.at("MB").value : millis;
+      const std::string name = run.run_name.function_name + (args.empty() ? "" : "/" + args);
+      figures_[name] = millis;
+      for (const auto& [counter, figure] : run.counters) figures_[name + ":" + counter] = figure.value;
     }
   }
 

@@ -1,11 +1,9 @@
 #include "engine/mapgen/mapgen.h"
 
 #include <malloc.h>
-#include <unistd.h>
-
-#include <fstream>
 
 #include "bench/goal.h"
+#include "bench/memory.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -26,12 +24,6 @@ void new_chunk(benchmark::State& state) {
   TestWorld world({.flat = false});
   NodePos pos{0, -int(state.range(0)), 0};
   for (auto _ : state) world.map().load(pos += {kChunkSize, 0, 0});
-}
-
-double resident_megabytes() {
-  double size = 0, resident = 0;
-  std::ifstream("/proc/self/statm") >> size >> resident;
-  return resident * double(sysconf(_SC_PAGESIZE)) / (1 << 20);
 }
 
 void long_walk(benchmark::State& state) {
@@ -63,7 +55,7 @@ const Goal kSurface{"Generating a chunk with its hooks, at the surface", "new_ch
 const Goal kShafts{"Generating a chunk with its hooks, among the mine shafts", "new_chunk/140", kChunkLimit};
 const Goal kDeep{"Generating a chunk with its hooks, in the richest ores", "new_chunk/3500", kChunkLimit};
 const Goal kNether{"Generating a chunk with its hooks, in the nether", "new_chunk/6000", kChunkLimit};
-const Goal kWalk{"Memory while walking 2,000 nodes in a line", "long_walk", about_mb(300)};
+const Goal kWalk{"Memory while walking 2,000 nodes in a line", "long_walk:MB", about_mb(300)};
 
 }  // namespace
 }  // namespace hollowdeep

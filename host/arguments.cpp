@@ -83,10 +83,20 @@ NodePos Arguments::face() {
   reject(cat("FACE must be top, bottom, +x, -x, +z or -z, not ", in_quotes(name)));
 }
 
-Pointed Arguments::target() {
+ObjectId Arguments::nearest(std::string_view entity_name, Vec3 from) const {
+  std::vector<Entity*> entities = engine_.objects.entities();
+  std::erase_if(entities, [&](const Entity* entity) { return entity->name() != entity_name; });
+  if (entities.empty()) reject(cat("there is no ", in_quotes(entity_name), " about"));
+  return std::ranges::min(entities, {}, [&](const Entity* entity) { return distance(entity->pos(), from); })->id();
+}
+
+Pointed Arguments::target(const Player& aiming) {
   if (!more()) reject("TARGET (X Y Z [FACE], or #ID) is missing");
-  if (text_.starts_with('#'))
-    return Pointed::at_object({std::uint32_t(to_whole(word("ID").substr(1), "ID", 1, kLargestInt))});
+  if (text_.starts_with('#')) {
+    const std::string id = word("ID").substr(1);
+    if (contains(id, ":")) return Pointed::at_object(nearest(id, aiming.pos()));
+    return Pointed::at_object({std::uint32_t(to_whole(id, "ID", 1, kLargestInt))});
+  }
   const NodePos under = node_pos();
   return Pointed::at_node(under, face());
 }

@@ -25,7 +25,7 @@ class Arguments {
   Vec3 point();
   NodePos node_pos() { return node_at(point()); }
   Area box();
-  Pointed target();
+  Pointed target(const Player& aiming);
 
   const ItemDef& item();
   const NodeDef& node();  // one that can be put on the map
@@ -39,6 +39,7 @@ class Arguments {
   double to_number(std::string_view word, std::string_view what, double low, double high) const;
   int to_whole(std::string_view word, std::string_view what, int low, int high) const;
   NodePos face();
+  ObjectId nearest(std::string_view entity_name, Vec3 from) const;
   InventoryLocation location(std::string_view text) const;
 
   Engine& engine_;

@@ -83,7 +83,9 @@ Json wield(Stage& stage, Arguments& args) {
   return {};
 }
 
-Json punch(Stage& stage, Arguments& args) { return aim(stage, args, args.target(), &PlayerActions::punch); }
+Json punch(Stage& stage, Arguments& args) {
+  return aim(stage, args, args.target(stage.player()), &PlayerActions::punch);
+}
 
 Json dig(Stage& stage, Arguments& args) {
   const NodePos pos = args.node_pos();
@@ -94,11 +96,11 @@ Json dig(Stage& stage, Arguments& args) {
 }
 
 Json use(Stage& stage, Arguments& args) {
-  return aim(stage, args, args.more() ? args.target() : Pointed(), &PlayerActions::use);
+  return aim(stage, args, args.more() ? args.target(stage.player()) : Pointed(), &PlayerActions::use);
 }
 
 Json rightclick(Stage& stage, Arguments& args) {
-  return aim(stage, args, args.more() ? args.target() : Pointed(), &PlayerActions::rightclick);
+  return aim(stage, args, args.more() ? args.target(stage.player()) : Pointed(), &PlayerActions::rightclick);
 }
 
 Json drop(Stage& stage, Arguments& args) {

@@ -18,7 +18,9 @@ constexpr Section kSections[] = {
 };
 
 constexpr std::pair<std::string_view, std::string_view> kTerms[] = {
-    {"TARGET", "X Y Z [FACE], where FACE is top (the default), bottom, +x, -x, +z or -z; or #ID for an object"},
+    {"TARGET",
+     "X Y Z [FACE], where FACE is top (the default), bottom, +x, -x, +z or -z; #ID for an object; or #ENTITY for the "
+     "nearest of a kind"},
     {"SLOT", "LIST:N for the player's own, LIST:N@X,Y,Z for a node's, LIST:N@NAME for a detached inventory's"},
     {"STACK", "ID [COUNT [WEAR [METADATA]]]"},
     {"BOX", "X1 Y1 Z1 X2 Y2 Z2"},

@@ -1,0 +1,98 @@
+#include <sys/resource.h>
+
+#include <csignal>
+#include <thread>
+
+#include "host/json.h"
+#include "tests/host/hardening/effort.h"
+#include "tests/support/running_program.h"
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::Contains;
+using testing::HasSubstr;
+
+int count_in(const Json& slots) {
+  int count = 0;
+  for (const Json& stack : slots)
+    if (!stack.is_null() && stack["name"] == "default:cobble") count += stack["count"].get<int>();
+  return count;
+}
+
+// Each run adds one item, saves, and is killed while it shuffles all of them between a chest and the pack.
+TEST(Disasters, AKilledWorldOpensWithEveryItemOfItsLastSave) {
+  const TemporaryFolder folder;
+  Random random(first_seed());
+  for (int run = 0; run <= from_environment("HOLLOWDEEP_KILLS", 4); ++run) {
+    RunningProgram program({"--world", folder.path(), "--flat", "--singleplayer", "--json", "--set", "language=en"});
+    ASSERT_THAT(program.read_line(), HasSubstr(R"("ready":true)")) << "run " << run;
+    if (run == 0) program.ask("set 2 0 0 default:chest");
+    const int found = count_in(Json::parse(program.ask("inv"))["lists"]["main"]) +
+                      count_in(Json::parse(program.ask("node 2 0 0"))["lists"]["main"]);
+    ASSERT_EQ(found, run);
+
+    for (const char* line : {"give default:cobble", "save", "rightclick 2 0 0"}) program.ask(line);
+    for (int turn = 0; turn < 60; ++turn) {
+      const std::string own = cat("main:", random.between(1, 3)), chest = cat("main:", random.between(1, 3), "@2,0,0");
+      program.send(random.one_in(2) ? cat("move ", own, " ", chest) : cat("move ", chest, " ", own));
+      program.send(random.one_in(3) ? "step 1" : "save");
+    }
+    std::this_thread::sleep_for(std::chrono::microseconds(random.between(0, 60'000)));
+    program.signal(SIGKILL);
+    program.wait();
+  }
+}
+
+// While it lives, no file of this process can grow.
+class FullDisk {
+ public:
+  FullDisk() {
+    getrlimit(RLIMIT_FSIZE, &before_);
+    const rlimit none{0, before_.rlim_max};
+    setrlimit(RLIMIT_FSIZE, &none);
+  }
+  ~FullDisk() {
+    setrlimit(RLIMIT_FSIZE, &before_);
+    std::signal(SIGXFSZ, handler_);
+  }
+
+ private:
+  rlimit before_{};
+  void (*handler_)(int) = std::signal(SIGXFSZ, SIG_IGN);
+};
+
+TEST(Disasters, AFullDiskIsReportedAndCostsNothingThatWasSaved) {
+  TestWorld world({.on_disk = true});
+  auto ann = world.join("ann");
+  world.step(11);
+  const auto last_good = read_file(world.path_of("save_file.skrit"));
+  ann.give("default:cobble 7");
+  {
+    const FullDisk full;
+    world.step(11);
+  }
+  const auto errors = world.take_errors();
+  EXPECT_THAT(errors, Contains(HasSubstr("save_file.skrit")));
+  EXPECT_THAT(errors, Contains(HasSubstr("The world was not saved")));
+  EXPECT_EQ(read_file(world.path_of("save_file.skrit")), last_good);
+
+  world.restart();
+  EXPECT_EQ(world.join("ann").count("default:cobble"), 7);
+}
+
+TEST(Disasters, AWorldThatCannotBeWrittenIsRefusedAndLeftAsItIs) {
+  TestWorld world({.on_disk = true});
+  world.set({1, 2, 3}, "default:cobble");
+  world.stop();
+  {
+    const FullDisk full;
+    EXPECT_THROW(world.start(), StorageError);
+  }
+  world.start();
+  EXPECT_EQ(world.node({1, 2, 3}), "default:cobble");
+}
+
+}  // namespace
+}  // namespace hollowdeep
