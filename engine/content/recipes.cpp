@@ -36,19 +36,6 @@ CraftResult use_once(const Items& items, const Recipe& recipe, std::span<const I
   return result;
 }
 
-// Empty unless the grid holds just two tools of one kind, with enough life between them.
-ItemStack repaired_tool(const Items& items, std::span<const ItemStack> grid, double additional_wear) {
-  std::vector<const ItemStack*> tools;
-  for (const ItemStack& cell : grid)
-    if (!cell.empty()) tools.push_back(&cell);
-  const ItemDef* def = tools.size() == 2 ? items.find(tools[0]->name) : nullptr;
-  if (!def || def->type != ItemType::tool || def != items.find(tools[1]->name)) return {};
-
-  constexpr int kLife = kMaxWear + 1;
-  const int wear = tools[0]->wear + tools[1]->wear - kLife + to_int(std::round(additional_wear * kLife));
-  return wear > kMaxWear ? ItemStack() : ItemStack(def->name, 1, wear);
-}
-
 }  // namespace
 
 struct Recipes::State {
@@ -67,8 +54,6 @@ struct Recipes::State {
   std::deque<Recipe> recipes;
   std::optional<RecipeIndex> cached_index;
   std::uint32_t indexed_revision = 0;
-  std::optional<double> repair_wear;
-  const Recipe repair{.type = Recipe::Type::shapeless};
 };
 
 Recipes::Recipes(const Items& items) : state_(new State{items}) {}
@@ -119,17 +104,8 @@ void Recipes::fuel(std::string_view input, double seconds, std::vector<Replaceme
        .replacements = std::move(replacements)});
 }
 
-void Recipes::tool_repair(double additional_wear) { state_->repair_wear = additional_wear; }
-
 CraftResult Recipes::craft(std::span<const ItemStack> grid, int width) const {
-  CraftResult result = state_->use(Station::grid, grid, std::max(width, 1));
-  if (result || !state_->repair_wear) return result;
-
-  ItemStack tool = repaired_tool(state_->items, grid, *state_->repair_wear);
-  if (tool.empty()) return result;
-  result = use_once(state_->items, state_->repair, grid);
-  result.output = std::move(tool);
-  return result;
+  return state_->use(Station::grid, grid, std::max(width, 1));
 }
 
 CraftResult Recipes::cook(const ItemStack& input) const { return state_->use(Station::cooking, {&input, 1}, 1); }

@@ -57,8 +57,6 @@ class Recipes {
   void cooking(std::string_view output, std::string_view input, double seconds = kDefaultCookTime,
                std::vector<Replacement> replacements = {});
   void fuel(std::string_view input, double seconds, std::vector<Replacement> replacements = {});
-  // Lets two worn tools of one kind be crafted into one, at the price of this share of a tool's life.
-  void tool_repair(double additional_wear);
 
   CraftResult craft(std::span<const ItemStack> grid, int width) const;
   CraftResult cook(const ItemStack& input) const;

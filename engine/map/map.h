@@ -75,7 +75,6 @@ class Map {
   const NodeMeta& read_meta(NodePos pos) const;
   Inventory& inventory(NodePos pos) { return meta(pos).inventory(); }
   void erase_meta(NodePos pos);
-  std::vector<NodePos> nodes_with_meta(const Area& area) const;
 
   // Timers. They count only while their block is active.
 

@@ -82,15 +82,6 @@ std::vector<NodePos> Map::find_in(const Area& area, const NodeSet& nodes) const 
   return found;
 }
 
-std::vector<NodePos> Map::nodes_with_meta(const Area& area) const {
-  std::vector<NodePos> found;
-  for (const Block* block : state_->blocks.within(blocks_of(area)))
-    for (const auto& [cell, meta] : block->metas)
-      if (!meta->empty() && area.contains(block->pos_of(cell))) found.push_back(block->pos_of(cell));
-  std::ranges::sort(found, {}, area_order);
-  return found;
-}
-
 std::optional<NodePos> Map::sight_blocker(Vec3 from, Vec3 to, double step) const {
   const BlockTable& blocks = state_->blocks;
   step = step > 0 ? std::max(step, kFinestSightStep) : 1;

@@ -39,7 +39,6 @@ Engine::Store::Store(const WorldFolder& folder, const WorldOptions& options) : d
     world = *stored;
   else
     world = {.seed = options.seed ? *options.seed : fresh_seed(), .flat = options.flat};
-  world.runs = world.runs % 1'000'000'000 + 1;
   // Committed at once: a world that cannot be written is refused before anyone plays in it.
   write_world_record(database, world);
   database.commit();
@@ -112,7 +111,6 @@ std::string Engine::unit_folder(std::string_view unit) const {
 }
 
 std::uint64_t Engine::map_seed() const { return store_->world.seed; }
-int Engine::run_number() const { return store_->world.runs; }
 double Engine::step_seconds() const { return to_seconds(store_->step_length); }
 
 }  // namespace hollowdeep

@@ -62,8 +62,6 @@ class Engine {
   // For an action that seeds itself from the clock; the shared generator is left alone.
   Random clock_seeded_random() const { return Random(std::uint64_t(clock.wall_seconds())); }
   std::uint64_t map_seed() const;
-  // Differs between any two runs of one world, for marks in the map that must not outlive their run.
-  int run_number() const;
   double step_seconds() const;
 
   const WorldOptions options;

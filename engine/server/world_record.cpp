@@ -30,18 +30,16 @@ std::optional<WorldRecord> read_world_record(const Database& database) {
   const auto seed = read_seed(value["seed"]);
   const auto flat = value["flat"].boolean();
   const auto seconds = value["seconds"].number(), time_of_day = value["time_of_day"].number();
-  const auto runs = value["runs"].number();
-  if (!seed || !flat || !seconds || !time_of_day || !runs)
+  if (!seed || !flat || !seconds || !time_of_day)
     throw StorageError("world.sqlite: the record of the world's seed and clock is damaged");
-  return WorldRecord{*seed, *flat, to_millis(*seconds), *time_of_day, to_int(*runs)};
+  return WorldRecord{*seed, *flat, to_millis(*seconds), *time_of_day};
 }
 
 void write_world_record(Database& database, const WorldRecord& record) {
   const notation::Table table{{"seed", std::to_string(record.seed)},
                               {"flat", record.flat},
                               {"seconds", to_seconds(record.now)},
-                              {"time_of_day", record.time_of_day},
-                              {"runs", record.runs}};
+                              {"time_of_day", record.time_of_day}};
   database.write_record("world", "state", notation::serialize(table));
 }
 

@@ -14,7 +14,6 @@ struct WorldRecord {
   bool flat = false;
   Millis now = 0;
   double time_of_day = 0.3;
-  int runs = 0;
 };
 
 // Nothing for a new world. Throws StorageError when the record is damaged.

@@ -75,7 +75,7 @@ class TestWorld {
     std::uint64_t seed = 1;
     std::string platform = "Linux";
     NameSet without{};                          // units to leave out
-    std::function<void(Game&)> before_start{};  // registers stand-ins, at every start
+    std::function<void(Game&)> before_start{};  // registers what only a test needs, at every start
   };
 
   TestWorld();

@@ -86,13 +86,5 @@ TEST_F(RecipesTest, CraftingCookingAndBurningAreApart) {
   EXPECT_THAT(none.remaining, ElementsAre(ItemStack("coal 2")));
 }
 
-TEST_F(RecipesTest, RepairAddsUpWhatIsLeftOfTwoTools) {
-  items.register_tool("pick", {});
-  EXPECT_EQ(craft({"pick 1 49152", "pick 1 49152"}), "");
-  recipes.tool_repair(0.125);
-  EXPECT_EQ(craft({"pick 1 49152", "pick 1 49152"}), "pick 1 40960");
-  EXPECT_EQ(craft({"pick 1 65000", "pick 1 65000"}), "");
-}
-
 }  // namespace
 }  // namespace hollowdeep

@@ -78,15 +78,14 @@ TEST_F(Nodes, MetaHoldsNumbersAsText) {
   EXPECT_TRUE(meta.empty());
 }
 
-TEST_F(Nodes, MetaAndTimersAreListedAndErasedByArea) {
+TEST_F(Nodes, MetaAndTimersAreErasedByArea) {
   map->load(Area::around({}, 8));
   for (const NodePos pos : {NodePos{0, 0, 1}, {1, 0, -1}, {5, 0, 0}}) map->meta(pos).set_int("n", 1);
-  map->meta({0, 1, 0});
   map->start_timer({-1, 0, 0}, 1);
-  EXPECT_THAT(map->nodes_with_meta(Area::around({}, 2)), ElementsAre(NodePos{1, 0, -1}, NodePos{0, 0, 1}));
 
   map->erase_meta_and_timers(Area::around({}, 2), [](NodePos pos) { return pos.z >= 0; });
-  EXPECT_THAT(map->nodes_with_meta(kWholeMap), ElementsAre(NodePos{1, 0, -1}, NodePos{5, 0, 0}));
+  EXPECT_TRUE(map->read_meta({0, 0, 1}).empty());
+  for (const NodePos spared : {NodePos{1, 0, -1}, {5, 0, 0}}) EXPECT_EQ(map->read_meta(spared).get_int("n"), 1);
   EXPECT_FALSE(map->timer({-1, 0, 0}));
 }
 

@@ -118,7 +118,6 @@ TEST(Server, ClockGrantsAndBansSurviveARestartButLoansAndRunSettingsDoNot) {
   EXPECT_THAT(world.engine.access.privileges("ann"), ElementsAre("interact", "whereis"));
   EXPECT_TRUE(world.engine.access.is_banned("bob"));
   EXPECT_NEAR(world.engine.clock.time_of_day(), time_of_day, 1e-4);
-  EXPECT_EQ(world.engine.run_number(), 2);
   EXPECT_EQ(world.engine.settings.get("language"), "ru");
   EXPECT_EQ(world.engine.settings.get("music"), std::nullopt);
   EXPECT_TRUE(world.engine.settings.is_on("enable_damage"));

@@ -14,7 +14,7 @@ TEST(Armour, EveryPieceButTheAdminsIsCraftedFromARealIngredient) {
   for (const zuarmour::Material& material : zuarmour::materials()) {
     EXPECT_EQ(material.ing.empty(), material.name == "Admin");
     if (material.ing.empty()) continue;
-    EXPECT_TRUE(material.ing.starts_with("nether:") || world.engine().items.find(material.ing)) << material.ing;
+    EXPECT_TRUE(world.engine().items.find(material.ing)) << material.ing;
     const ItemStack i = material.ing, _;
     const std::pair<const char*, std::vector<ItemStack>> pieces[] = {{"helmet", {i, i, i, i, _, i}},
                                                                      {"armour", {i, _, i, i, i, i, i, i, i}},

@@ -63,7 +63,6 @@ TEST_F(Doors, AHalfTakesOnlyItsOtherHalfAlong) {
 
 TEST_F(Doors, NeitherKindReplacesASolidNodeOrStandsNearAReincarnator) {
   world.engine().items.register_node("test:watermill", {});
-  if (!world.engine().items.find("ghosts:reincarnator")) world.engine().items.register_node("ghosts:reincarnator", {});
   world.set(kBottom, "test:watermill");
   world.set({20, 0, 0}, "ghosts:reincarnator");
   for (const char* item : {"zudoors:wooden_door", "zudoors:wooden_door_trapdoor"})

@@ -78,7 +78,6 @@ TEST(Blocks, NearAReincarnatorIceSignsAndRedshroomsNeedThePrivilege) {
   constexpr NodePos kIce{3, 0, 1}, kSign{3, 0, 2}, kSoil{3, -1, 3};
   TestWorld world;
   auto ann = world.join("ann");
-  if (!world.engine().items.find("ghosts:reincarnator")) world.engine().items.register_node("ghosts:reincarnator", {});
   world.set({6, 0, 0}, "ghosts:reincarnator");
   world.set(kSign, "default:sign_wall", 1);
   world.set(kSoil, "default:marsh_dirt");

@@ -22,9 +22,7 @@ TEST(Magnesium, TakesTheFirstStoneWithMoreThanTwentyAround) {
 }
 
 TEST(Magnesium, IsLeftOnceWhenADiamondOreIsDugInStone) {
-  TestWorld world({.before_start = [](Game& game) {
-    if (!game.engine.items.find("nether:magnesium")) game.engine.items.register_node("nether:magnesium", {});
-  }});
+  TestWorld world;
   auto ann = world.join("ann");
   ann.wield("zutools:pick_iron");
   const Area reach{{-52, -20, -52}, {52, 30, 52}};

@@ -67,6 +67,7 @@ TEST(Join, RestoresTheWaypointsOfBeaconsThatMayStillShine) {
   }
   auto ann = world.join("ann");
   world.map().set({2, 0, 0}, "default:beacon_on");
+  world.map().set({3, 0, 0}, "default:beacon_off");
   world.meta({3, 0, 0}).set("infotext", "gone");
   world.step(5);
 
