@@ -3,12 +3,13 @@
 # make build    build/release/hollowdeep
 # make bench    measure the speed goals (ARGS=--benchmark_filter=REGEX picks some)
 # make format   format the sources; `make check-format` only checks
+# make tidy     run clang-tidy's bug-finding checks over all but the tests (slow)
 
 JOBS ?= $(shell nproc)
 PRESET ?= dev
 SOURCES = find $(wildcard bench engine game host mods tests) \( -name '*.cpp' -o -name '*.h' \) -print0
 
-.PHONY: run test build bench format check-format setup
+.PHONY: run test build bench format check-format tidy setup
 
 run: build
 	build/release/hollowdeep --singleplayer $(ARGS)
@@ -29,6 +30,9 @@ format: setup
 
 check-format: setup
 	$(SOURCES) | xargs -0 -n 32 -P $(JOBS) clang-format --dry-run --Werror
+
+tidy: setup
+	find engine game host mods -name '*.cpp' -print0 | xargs -0 -P $(JOBS) -I {} clang-tidy --quiet {} -- -std=c++20 -I.
 
 setup:
 	@tools/setup.sh

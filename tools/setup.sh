@@ -3,7 +3,7 @@
 set -eu
 
 packages="
-  g++ make cmake ninja-build ccache mold pkg-config clang-format python3
+  g++ make cmake ninja-build ccache mold pkg-config clang-format clang-tidy python3
   libsqlite3-dev libzstd-dev
   libcli11-dev nlohmann-json3-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev
