@@ -105,6 +105,8 @@ void Ghosts::on_fields_receive(const Submission& submission) {
     second_entry_ = true;
     default_.engine.log.guard("form hook", [&] { sort_inv(default_, submission); });
     second_entry_ = false;
+    // A screen that came up unasked, such as the language dialog, has covered the choice.
+    if (choosing_.has(player) && submission.has("quit")) offer_choice(player);
   }
   default_.savedata_timer = kAutosaveOverdue;
 }

@@ -92,8 +92,13 @@ TEST_F(Death, AnswersCountOnlyWhileTheChoiceIsPending) {
   EXPECT_TRUE(d().isghost.has("ann"));
 }
 
-TEST_F(Death, LeavingDoesNotEvadeTheChoice) {
+TEST_F(Death, NeitherAnotherScreenNorLeavingEvadesTheChoice) {
   die();
+  world.step(1);
+  ann->show_form("notice", Form(1, 1));
+  ann.close();
+  world.step();
+  EXPECT_EQ(ann.screen().name, "ghosts:unlocked");
   rejoin();
   EXPECT_EQ(ann.screen().name, "ghosts:unlocked");
   ann.submit({{"g_reinc", ""}});

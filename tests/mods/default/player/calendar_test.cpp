@@ -31,7 +31,8 @@ TEST(Calendar, ShowsTheMoonOfTheDayEachEveningAndToNewcomers) {
   Default& d = world.default_();
   auto ann = world.join("ann");
   world.step(10);
-  for (const auto& [day, moon] : {std::pair{2, "growing1"}, {14, "growing7"}, {15, "full"}, {17, "old1"}, {30, "old7"}}) {
+  for (const auto& [day, moon] :
+       {std::pair{2, "growing1"}, {14, "growing7"}, {15, "full"}, {17, "old1"}, {30, "old7"}}) {
     d.day = day;
     jump_clock(world, 0.65, 0.65);
     EXPECT_THAT(ann->sky.moon_texture, testing::StartsWith(cat("textures_moon_", moon, ".png")));
