@@ -64,6 +64,7 @@ void choose_ghost_life(Default& d, Player& player) {
   }
   d.ghosts.set(player);
   d.isghost.set(player);
+  d.got[player]["became_ghost"] = {};
   d.savedata_changed = true;
 }
 

@@ -147,6 +147,28 @@ TEST_F(Death, AGhostsTwentyFirstPassLeavesEctoplasmWhereThereIsRoom) {
   EXPECT_EQ(world.node({6, 0, 0}), "default:torch");
 }
 
+TEST_F(Death, ChoosingTheGhostLifeEarnsAnAchievement) {
+  die();
+  ann.submit({{"g_reinc", ""}});
+  world.step();
+  EXPECT_FALSE(has_got(d(), "ann", "award_isghost1"));
+  become_ghost();
+  EXPECT_TRUE(has_got(d(), "ann", "award_isghost1"));
+}
+
+TEST_F(Death, DyingWithABoonLeavesNoTraceInThePhysics) {
+  const Physics plain = ann->physics;
+  ann.wield({"enchantment:pick_iron", 1, 0, "Hyper 5;Antigravity 3"});
+  world.step();
+  become_ghost();
+  die();
+  ann.submit({{"g_reinc", ""}});
+  ann.wield({});
+  world.step();
+  EXPECT_DOUBLE_EQ(ann->physics.speed, plain.speed);
+  EXPECT_DOUBLE_EQ(ann->physics.jump, plain.jump);
+}
+
 TEST_F(Death, OperatorsCommands) {
   ann.grant("server");
   ann.say("/giveme_items");
