@@ -8,7 +8,7 @@ namespace hollowdeep {
 struct Verb;
 
 // What one command came to.
-struct Reply {
+struct Reply {  // NOLINT(bugprone-exception-escape): destroying nested JSON allocates
   std::optional<std::string> error{};
   std::string hint{};
   Json fields{};

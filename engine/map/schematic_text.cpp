@@ -125,7 +125,7 @@ std::string format_schematic(const Schematic& schematic) {
   for (int y = 0; y < size.y; ++y) {
     text += cat(kLayerLine, '\n');
     for (int z = 0; z < size.z; ++z) {
-      for (int x = 0; x < size.x; ++x) text += symbols[schematic.cells[std::size_t((z * size.y + y) * size.x + x)]];
+      for (int x = 0; x < size.x; ++x) text += symbols[schematic.cells[(std::size_t(z) * size.y + y) * size.x + x]];
       text += '\n';
     }
   }

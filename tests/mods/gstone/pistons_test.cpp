@@ -44,6 +44,14 @@ TEST_F(Pistons, PushAtMostTwelveNodesIntoAir) {
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("gstone:torch_on"));
 }
 
+TEST_F(Pistons, APushedWormholeChestShedsNoObsidian) {
+  build("gstone:piston_off");
+  world.set({1, 0, 0}, "default:wormhole_chest");
+  flip();
+  EXPECT_EQ(world.node({2, 0, 0}), "default:wormhole_chest");
+  EXPECT_THAT(world.dropped_items(), testing::IsEmpty());
+}
+
 TEST_F(Pistons, AStickyOneCarriesMetaThereAndBackButNoItems) {
   build("gstone:piston_off_sticky");
   world.set({1, 0, 0}, "default:stone");
