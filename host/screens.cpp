@@ -32,6 +32,8 @@ std::string label_lines(std::vector<FormContents::Label> labels) {
 std::string button_lines(const FormContents& form) {
   TextRows rows;
   for (const FormContents::Button& button : form.buttons) {
+    // One without a name cannot be pressed, but its caption may have something to say, such as a skill's balance.
+    if (button.name.empty() && !button.label.empty()) rows.push_back({"caption", in_quotes(button.label)});
     if (button.name.empty() || is_grid_cell(button)) continue;
     const std::string* tooltip = find_in(form.tooltips, button.name);
     std::vector<std::string> about;

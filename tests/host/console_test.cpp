@@ -190,6 +190,7 @@ TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {
   form.label({}, "Who goes there?").field({}, "who", "Name", "nobody").field({}, "why", "", "trade");
   form.label({3, 1}, "or foe?").label({0, 1}, "Friend");
   form.button_exit({}, "done", "Done").list(detached_inventory("vault"), "shelf", {0, 0, 2, 1});
+  form.button({}, "", "Toll: 3");
   ok("setslot shelf:2@vault test:gem 3");
   player().show_form("test:gate", form);
 
@@ -197,6 +198,7 @@ TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {
   Who goes there?
   Friend  or foe?
   button done  "Done" closes the form
+  caption      "Toll: 3"
   field who (Name) = "nobody"
   field why = "trade"
   slots shelf:1@vault to 2:
