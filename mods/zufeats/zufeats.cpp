@@ -53,16 +53,18 @@ void Zufeats::award(PlayerName name, const Achievement& achievement) {
   default_.services.changeXP(name, Skill::builder, 0);  // the new skill gets its button
 }
 
-// sort_inv ends the protection of a reader who answers. One who leaves instead must not come back with it.
+// sort_inv ends the protection of a reader who answers. It must also end when no answer can come: the reader has left,
+// or answers another screen, which has therefore covered this one.
 void Zufeats::register_reader_hooks() {
-  Hooks& hooks = default_.engine.hooks;
-  hooks.form.add([this](Player& player, std::string_view form, const Fields&) {
-    if (form == kHelpForm) reading_help_.erase(player);
-    return false;
-  });
-  hooks.leave.add([this](Player& player) {
+  const auto stop_reading = [this](Player& player) {
     if (reading_help_.has(player)) default_.immortal.erase(player);
     reading_help_.erase(player);
+  };
+  Hooks& hooks = default_.engine.hooks;
+  hooks.leave.add(stop_reading);
+  hooks.form.add([stop_reading](Player& player, std::string_view, const Fields&) {
+    stop_reading(player);
+    return false;
   });
 }
 

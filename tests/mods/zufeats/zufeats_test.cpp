@@ -152,5 +152,14 @@ TEST_F(Achievements, HuntingUnlocksInTheTenthStepAndLeavingEndsTheProtection) {
   EXPECT_FALSE(d.immortal.has("ann"));
 }
 
+TEST_F(Achievements, AHelpScreenThatAnotherHasCoveredProtectsNoLonger) {
+  reach("kill_a_mob");
+  world.step(1);
+  ASSERT_TRUE(d.immortal.has("ann"));
+  ann.say("/spec");
+  ann.close();
+  EXPECT_FALSE(d.immortal.has("ann"));
+}
+
 }  // namespace
 }  // namespace hollowdeep::zufeats
