@@ -33,7 +33,13 @@ std::string chest_image(std::string_view look, std::string_view part) {
   return cat("textures_chests_", look, "_", part, ".png");
 }
 
-NodeDef chest_from(Default& d, const ChestKind& kind) {
+Form renew_chest_screen(Map& map, NodePos pos, ChestScreen screen) {
+  Form form = screen(map, pos);
+  map.meta(pos).set("formspect", form.text());
+  return form;
+}
+
+NodeDef chest_from(Default& d, const ChestKind& kind, ChestScreen screen) {
   NodeDef def = node_from({kind.node, kind.description, {"trans.png"}, choppy(25000), 12}, node_sound_wood_defaults());
   def.drawtype = Drawtype::glasslike;
   def.param2 = Param2::facedir;
@@ -48,9 +54,10 @@ NodeDef chest_from(Default& d, const ChestKind& kind) {
     if (d.global_timer >= kLidUpkeepFrom) keep_up_lid(d.engine, kind, pos);
     return true;
   };
-  def.on_rightclick = [&engine = d.engine, &kind](NodePos pos, Node, Player& clicker, ItemStack&) {
+  def.on_rightclick = [&engine = d.engine, &kind, screen](NodePos pos, Node, Player& clicker, ItemStack&) {
     open_lid(engine, kind, pos);
-    clicker.show_form(node_form_name(kind.lid, pos), engine.map.read_meta(pos).get("formspect"));
+    // The stored screen names the chest's position, and pistons and world editing carry it to other places.
+    clicker.show_form(node_form_name(kind.lid, pos), renew_chest_screen(engine.map, pos, screen));
   };
   return def;
 }

@@ -26,9 +26,14 @@ inline constexpr int kChestSize = 27;
 
 std::string chest_image(std::string_view look, std::string_view part);
 
-// What all kinds share: the lid's upkeep, and a right-click that shows the screen kept in the meta "formspect".
+using ChestScreen = Form (*)(const Map&, NodePos);
+
+// Builds a chest's screen, and keeps its text in the meta "formspect".
+Form renew_chest_screen(Map& map, NodePos pos, ChestScreen screen);
+
+// What all kinds share: the lid's upkeep, and a right-click that shows the screen.
 // `kind` must be one of the constants above.
-NodeDef chest_from(Default& d, const ChestKind& kind);
+NodeDef chest_from(Default& d, const ChestKind& kind, ChestScreen screen);
 
 // Three rows of a list, above the viewer's own slots.
 Form chest_lists(std::string_view location, std::string_view list);

@@ -37,7 +37,7 @@ class ChestButtons {
   struct Press {
     const Submission& submission;
     NodePos pos;
-    Form (*screen)(const Map&, NodePos);
+    ChestScreen screen;
   };
 
   // A "cooldown" that was stored with the map has nobody left to end it, so only one that was begun here counts.
@@ -88,8 +88,7 @@ class ChestButtons {
 
   // Others who have the chest open keep the screen that they were given.
   void finish_change(const Press& press, bool show = true) {
-    const Form screen = press.screen(map_, press.pos);
-    map_.meta(press.pos).set("formspect", screen.text());
+    const Form screen = renew_chest_screen(map_, press.pos, press.screen);
     if (show) press.submission.player.show_form(press.submission.form, screen);
     start_cooldown(press.pos);
   }

@@ -119,12 +119,6 @@ NodeDef active_furnace(Default& d, const FurnaceRow& row) {
 
 }  // namespace
 
-bool is_furnace(const Map& map, NodePos pos) {
-  const std::string& node = map.name(pos);
-  return std::ranges::any_of(kFurnaces,
-                             [&](const FurnaceRow& row) { return node == row.kind.idle || node == row.kind.active; });
-}
-
 void register_furnaces(Default& d) {
   const FurnaceScreens screens;
   for (const FurnaceRow& row : kFurnaces) {

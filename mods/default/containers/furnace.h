@@ -11,8 +11,6 @@ struct FurnaceKind {
 inline constexpr FurnaceKind kStoneFurnace{"default:furnace", "default:furnace_active"};
 inline constexpr FurnaceKind kDesertFurnace{"default:desert_furnace", "default:desert_furnace_active"};
 
-bool is_furnace(const Map& map, NodePos pos);
-
 // Every furnace cooks on two tracks, one for the living and one for ghosts. These are the lists and meta keys of one.
 // Its times count runs of the cycle, not seconds.
 struct FurnaceTrack {

@@ -13,7 +13,7 @@ struct OwnedChest {
   std::string_view infotext, owner_is;
   int size;
   bool (*may_use)(const NodeMeta&, const Player&);
-  Form (*screen)(const Map&, NodePos);
+  ChestScreen screen;
   bool anyone_digs;
 };
 
@@ -53,7 +53,7 @@ InventoryRules slot_rules(Engine& engine, const OwnedChest& chest) {
 
 NodeDef owned_chest(Default& d, const OwnedChest& chest) {
   Map& map = d.engine.map;
-  NodeDef def = chest_from(d, chest.kind);
+  NodeDef def = chest_from(d, chest.kind, chest.screen);
   def.inventory = slot_rules(d.engine, chest);
 
   def.on_construct = [&map, &chest](NodePos pos) {
@@ -61,7 +61,7 @@ NodeDef owned_chest(Default& d, const OwnedChest& chest) {
     meta.inventory().set_size("main", chest.size);
     meta.set("infotext", chest.infotext);
     meta.set_int("locked", 0);
-    meta.set("formspect", chest.screen(map, pos).text());
+    renew_chest_screen(map, pos, chest.screen);
   };
   def.after_place_node = [&map, &chest, set_up = def.after_place_node](NodePos pos, Player& placer, ItemStack& stack,
                                                                        const Pointed& pointed) {

@@ -7,14 +7,17 @@
 namespace hollowdeep {
 namespace {
 
+Form plain_screen(const Map&, NodePos pos) {
+  return Frame(9, 7.2).form().append(sort_buttons()).append(chest_lists(node_inventory(pos), "main"));
+}
+
 NodeDef plain_chest(Default& d, const ChestKind& kind) {
-  NodeDef def = chest_from(d, kind);
+  NodeDef def = chest_from(d, kind, plain_screen);
   def.on_construct = [&map = d.engine.map](NodePos pos) {
     NodeMeta& meta = map.meta(pos);
     meta.inventory().set_size("main", kChestSize);
-    meta.set("formspect",
-             Frame(9, 7.2).form().append(sort_buttons()).append(chest_lists(node_inventory(pos), "main")).text());
     meta.set("infotext", "Chest");
+    renew_chest_screen(map, pos, plain_screen);
   };
   spill_when_dug(d.engine, def);
   return def;

@@ -10,7 +10,7 @@ namespace {
 constexpr int kParticlesPerSecond = 15;
 
 // The chest holds nothing itself: each player sees a list of their own in it.
-Form wormhole_screen() {
+Form wormhole_screen(const Map&, NodePos) {
   Frame frame(9, 7.2);
   frame.colour = "#30204c";
   frame.tint = "^[colorize:#4a008a:100";
@@ -34,13 +34,13 @@ void draw_in_particle(Engine& engine, NodePos pos) {
 
 void register_wormhole_chest(Default& d) {
   Engine& engine = d.engine;
-  NodeDef def = chest_from(d, kWormholeChest);
+  NodeDef def = chest_from(d, kWormholeChest, wormhole_screen);
   def.groups.set("choppy", 225000 + iron_id);
   def.groups.set("blast_resist", 3000);
   def.drop = DropList();
 
-  def.on_construct = [&engine, screen = wormhole_screen()](NodePos pos) {
-    engine.map.meta(pos).set("formspect", screen.text());
+  def.on_construct = [&engine](NodePos pos) {
+    renew_chest_screen(engine.map, pos, wormhole_screen);
     engine.map.meta(pos).set("infotext", "Wormhole chest");
   };
   def.on_destruct = [&engine](NodePos pos) {
