@@ -1,0 +1,169 @@
+#include "mods/default/default.h"
+#include "mods/default/forms/node_screen.h"
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+using namespace testing;
+
+constexpr NodePos kSpot{3, 0, 0}, kOther{-9, 0, 4};
+
+class SpecialNodes : public Test {
+ protected:
+  void set_up(const char* node, NodePos pos, const Fields& fields) {
+    ann.place(node, pos.below());
+    ann.rightclick(pos);
+    ann.submit(fields);
+  }
+  void light_beacon(NodePos pos, const char* name) {
+    set_up("default:beacon_off", pos, {{"proceed", ""}, {"warp_name", name}});
+    ann.punch(pos);
+  }
+  void rejoin() {
+    ann.leave();
+    world.join("ann");
+  }
+  std::vector<std::string> waypoints() const {
+    std::vector<std::string> names;
+    for (const auto& [id, element] : ann->hud.elements())
+      if (element.kind == HudElement::Kind::waypoint) names.push_back(element.name);
+    return names;
+  }
+
+  TestWorld world{{.on_disk = true}};
+  TestPlayer ann = world.join("ann"), bob = world.join("bob");
+};
+
+TEST_F(SpecialNodes, APadCarriesWhoeverStaysOnItOnceItsCuratorHasSwitchedItOn) {
+  ann.place("default:teleport", kOther.below());
+  set_up("default:teleport", kSpot, {{"proceed", ""}});
+  bob.punch(kSpot);
+  bob.rightclick(kSpot);
+  EXPECT_EQ(bob.screen().name, "");
+  bob.go_to(kSpot);
+  world.step(3);
+  EXPECT_EQ(node_at(bob->pos()), kSpot);
+
+  ann.punch(kSpot);
+  world.step(1.5);
+  EXPECT_EQ(node_at(bob->pos()), kSpot);
+  world.step(1);
+  EXPECT_EQ(node_at(bob->pos()), kOther);
+}
+
+TEST_F(SpecialNodes, APadHoldsItsBlockWhileItIsOnAndIsForgottenWhenDug) {
+  ann.place("default:teleport", kSpot.below());
+  ann.punch(kSpot);
+  world.restart();
+  world.step();
+  EXPECT_TRUE(world.map().is_active(kSpot));
+
+  world.join("ann").punch(kSpot);  // off; the dig's own punch switches it on again
+  ann.dig(kSpot);
+  ann.leave();
+  world.step();
+  world.unload();
+  EXPECT_FALSE(world.map().is_active(kSpot));
+  EXPECT_THAT(world.default_().teleport_pads["ann"], IsEmpty());
+}
+
+TEST_F(SpecialNodes, APadTakesOnlyOwnPadsAsTargetsAndAnyTextAsItsName) {
+  const std::string name = "a,b];button[0,0;1,1;x;y";
+  bob.place("default:teleport", kOther.below());
+  set_up("default:teleport", kSpot, {{"proceed", ""}, {"teleport_pad_name", name}});
+  EXPECT_EQ(world.default_().teleport_pads["ann"].at(0).i, name);
+
+  ann.rightclick(kSpot);
+  EXPECT_THAT(read_form(ann.screen().text).buttons, SizeIs(1));
+  ann.submit({{"proceed", ""}, {"teleports", "(-9 0 4): "}});
+  EXPECT_EQ(world.meta(kSpot).get("teleports_to"), "(3,0,0)");
+}
+
+TEST_F(SpecialNodes, ABeaconsWaypointSurvivesARestartAndItsNameIsTaken) {
+  light_beacon(kSpot, "home");
+  EXPECT_THAT(waypoints(), ElementsAre("home"));
+  set_up("default:beacon_off", kOther, {{"proceed", ""}, {"warp_name", "home"}});
+  world.step();
+  EXPECT_EQ(ann.screen().name, "name_in_use");
+  EXPECT_EQ(world.meta(kOther).get("infotext"), "");
+
+  world.restart();
+  world.join("ann");
+  world.step(5);
+  EXPECT_THAT(waypoints(), ElementsAre("home"));
+  ann.punch(kSpot);
+  EXPECT_THAT(waypoints(), IsEmpty());
+}
+
+TEST_F(SpecialNodes, AnIdFromAnEarlierVisitRemovesNothingAndDoublesNothing) {
+  light_beacon(kSpot, "home");
+  rejoin();
+  const int unrelated = ann->hud.add({.name = "unrelated"});
+  world.default_().warps["ann"]["home"] = unrelated;
+  ann.punch(kSpot);
+  ann.punch(kSpot);
+  world.step(5);
+  EXPECT_TRUE(ann->hud.find(unrelated));
+  EXPECT_THAT(waypoints(), ElementsAre("home"));
+}
+
+TEST_F(SpecialNodes, AJoinTakesTheNameFromADarkBeaconOnly) {
+  light_beacon(kSpot, "dark");
+  light_beacon(kOther, "replaced");
+  bob.punch(kSpot);
+  world.set(kOther, "default:chest");
+  rejoin();
+  world.step(5);
+  EXPECT_THAT(world.default_().warps["ann"], IsEmpty());
+  EXPECT_EQ(world.meta(kSpot).get("infotext"), "");
+  EXPECT_EQ(world.meta(kOther).get("infotext"), "Chest");
+}
+
+TEST_F(SpecialNodes, ASpawnerKeepsFiveWeakMobsButOnlyOnADungeonNode) {
+  Objects& objects = world.engine().objects;
+  struct Dummy : Entity {
+    Dummy() { set_hp(20); }
+  };
+  objects.register_entity<Dummy>("rodi:dummy");
+  world.default_().services.spawn_mob = [&](Vec3 pos, std::string_view name) { return objects.spawn(name, pos); };
+  set_up("default:spawner", kSpot, {{"proceed", ""}, {"mob_name", "dummy"}});
+  bob.forge(node_form_name("spawner", kSpot), {{"proceed", ""}, {"mob_name", "cow"}});
+  world.step(20);
+  EXPECT_THAT(world.entities("rodi:dummy"), IsEmpty());
+
+  world.set(kSpot.below(), "default:start_dungeon_floor");
+  for (int i = 0; i < 3; ++i) objects.spawn("rodi:dummy", kOther);
+  world.step(60);
+  EXPECT_EQ(world.entities("rodi:dummy").size(), 5u);
+  for (const Entity* mob : world.entities("rodi:dummy")) EXPECT_EQ(mob->hp(), 1);
+}
+
+TEST_F(SpecialNodes, AnEventNodeShowsItsNoteOnceForEachApproach) {
+  set_up("default:event_node_inv", kSpot, {{"confirm", ""}, {"event_message_eng", "Hi, #username#; [run]"}});
+  const auto shown_at = [&](double away) {
+    bob.go_to({kSpot.x + away, -0.5, 0});
+    world.step(2);
+    const OpenForm screen = bob.screen();
+    bob.close();
+    return screen.name.starts_with("eventtriggered_") ? screen.text : "";
+  };
+  EXPECT_THAT(shown_at(1), HasSubstr(escape_form_text("Hi, bob; [run]")));
+  for (const double away : {1, 3, 1, 5}) EXPECT_EQ(shown_at(away), "") << away;
+  EXPECT_NE(shown_at(1), "");
+}
+
+TEST_F(SpecialNodes, WikkiTakesHerRescuerToTheOriginAndThanksThem) {
+  world.set({0, 8, 0}, "default:stone");
+  world.set(kOther, "default:wikki");
+  ann.go_to(kOther.above(2));
+  ann.rightclick(kOther);
+  EXPECT_EQ(ann->pos(), (Vec3{0, 10, 0}));
+  EXPECT_EQ(ann.screen().name, "wikki_saved");
+
+  rejoin();
+  EXPECT_THAT(ann->inventory_form, HasSubstr("summon"));
+}
+
+}  // namespace
+}  // namespace hollowdeep
