@@ -30,6 +30,13 @@ double vertical_speed(const Mob& mob) {
   return mob.rodi.liquids.contains(mob.engine.map.get(node_at(raised(top_point(mob), 0.25)))) ? 0.1 : 0.25;
 }
 
+// When jumps or knock-backs overlap, the later one remembers a rise. Nothing would ever end that for a mob that flies.
+void resume(Mob& mob, Vec3 velocity) {
+  if (mob.kind.flying) velocity.y = 0;
+  mob.set_velocity(velocity);
+  mob.busy = false;
+}
+
 }  // namespace
 
 Vec3 facing(const Mob& mob) { return {-std::sin(mob.yaw()), 0, std::cos(mob.yaw())}; }
@@ -78,8 +85,7 @@ void jump(Mob& mob, double height) {
   mob.engine.after(kJumpSeconds, mob, [velocity, before](Mob& mob) {
     // Nothing else would stop an animal whose flight ended while it was in the air.
     const bool flight_is_over = before == State::run && mob.mob_type != MobType::hostile && !mob.aggressor;
-    mob.set_velocity(velocity);
-    mob.busy = false;
+    resume(mob, velocity);
     mob.state = flight_is_over ? State::walk : before;
     set_animation(mob);
   });
@@ -95,10 +101,7 @@ void jump_at_step(Mob& mob, Vec3 probe) {
 void hit(Mob& mob, const Object& by, double height) {
   const double angle =
       by.is_player() ? static_cast<const Player&>(by).look_yaw() : static_cast<const Entity&>(by).yaw();
-  mob.engine.after(kKnockBackSeconds, mob, [velocity = mob.velocity()](Mob& mob) {
-    mob.set_velocity(velocity);
-    mob.busy = false;
-  });
+  mob.engine.after(kKnockBackSeconds, mob, [velocity = mob.velocity()](Mob& mob) { resume(mob, velocity); });
   mob.busy = true;
   mob.set_velocity({kKnockBackSpeed * std::cos(angle), height, kKnockBackSpeed * std::sin(angle)});
 }

@@ -9,6 +9,7 @@ namespace {
 constexpr double kLongestLife = 60;
 constexpr double kReach = 1;
 constexpr double kSinkingSpeed = 4;
+constexpr double kRetraceGap = 0.5;
 
 struct SavedFields {
   double lifetimer;
@@ -64,10 +65,15 @@ void Projectile::on_step(double seconds) {
   if (dead) return lie_spent();
 
   set_yaw(std::atan2(-velocity().x, velocity().z));
-  if (meets_node()) return;
+  retrace_step(seconds, *shooter);
+  if (is_gone()) return;
+
+  const Node node = rodi.engine.map.get(node_at(pos()));
+  if (is_stopped_by(node)) return kind.hit_node(*this, pos(), node);
+  if (rodi.water.contains(node)) set_velocity({velocity().x / 3, -kSinkingSpeed, velocity().z / 3});
   if (const Object* quarry = kind.fly ? rodi.engine.objects.find(target) : nullptr)
     kind.fly(*this, pos(), quarry->pos());
-  if (kind.hit_object) meet_objects(*shooter);
+  meet_objects(pos(), *shooter);
 }
 
 void Projectile::stop() {
@@ -83,25 +89,35 @@ void Projectile::lie_spent() {
   unsupported ? set_acceleration(kGravity) : stop();
 }
 
-// Anything but air, water and lava ends the flight, a plant as well as a wall.
-bool Projectile::meets_node() {
-  const Node node = rodi.engine.map.get(node_at(pos()));
-  if (node.id == kAir || node.id == kIgnore) return false;
-  if (rodi.water.contains(node)) {
-    set_velocity({velocity().x / 3, -kSinkingSpeed, velocity().z / 3});
-    return false;
+// A shot covers two nodes in a step, enough to pass a wall or an animal. It is put back into the first node that stops
+// it. One that flies on after a hit strikes only where the step ends, or it would do so several times over.
+void Projectile::retrace_step(double seconds, const Object& shooter) {
+  const Vec3 way = (velocity() - acceleration() * (seconds / 2)) * seconds;
+  const Vec3 start = pos() - way;
+  const int parts = to_int(std::ceil(length(way) / kRetraceGap));
+  for (int part = 1; part < parts && !is_gone(); ++part) {
+    const Vec3 point = start + way * (double(part) / parts);
+    // An archer may shoot from a ladder or a doorway.
+    const bool has_left_start = node_at(point) != node_at(start);
+    if (has_left_start && is_stopped_by(rodi.engine.map.get(node_at(point)))) return set_pos(point);
+    if (kind.one_only) meet_objects(point, shooter);
   }
-  if (rodi.lava.contains(node) || !kind.hit_node) return false;
-  kind.hit_node(*this, pos(), node);
-  return true;
+}
+
+// Anything but air, water and lava ends the flight, a plant as well as a wall.
+bool Projectile::is_stopped_by(Node node) const {
+  if (!kind.hit_node) return false;
+  return node.id != kAir && node.id != kIgnore && !rodi.water.contains(node) && !rodi.lava.contains(node);
 }
 
 // Objects are found by their feet, hence the second sweep. Going by name spares all of the shooter's kind.
-void Projectile::meet_objects(const Object& shooter) {
+void Projectile::meet_objects(Vec3 point, const Object& shooter) {
+  if (!kind.hit_object) return;
   const std::string_view spared[] = {name(), name_of(shooter), ItemEntity::kName, "ghosts:ghostly_block"};
-  for (const Vec3 centre : {pos(), raised(pos(), -1)}) {
+  for (const Vec3 centre : {point, raised(point, -1)}) {
     for (Object* object : rodi.engine.objects.within(centre, kReach)) {
       if (object->is_gone() || std::ranges::count(spared, std::string_view(name_of(*object))) > 0) continue;
+      if (object == shooter.parent()) continue;  // the archer's own boat or cart
       kind.hit_object(*this, *object);
       if (!kind.one_only) continue;
       dead = true;

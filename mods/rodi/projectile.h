@@ -10,7 +10,7 @@ inline constexpr Vec3 kGravity{0, -9.8, 0};
 // A full-strength punch of fleshy damage.
 void strike(Object& victim, Object& puncher, int damage);
 
-// Made by Rodi::add_projectile. The engine moves it through everything; its step reacts to where that has got it.
+// Made by Rodi::add_projectile. The engine moves it through everything; its step looks back along the way.
 class Projectile final : public Ammo {
  public:
   Projectile(Rodi& rodi, const AmmoKind& kind);
@@ -30,8 +30,9 @@ class Projectile final : public Ammo {
 
  private:
   void lie_spent();
-  bool meets_node();
-  void meet_objects(const Object& shooter);
+  void retrace_step(double seconds, const Object& shooter);
+  bool is_stopped_by(Node node) const;
+  void meet_objects(Vec3 point, const Object& shooter);
 };
 
 }  // namespace hollowdeep::rodi

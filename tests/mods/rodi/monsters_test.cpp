@@ -131,6 +131,15 @@ TEST_F(Night, AFlyingMobShakesOffABlast) {
   EXPECT_EQ(efreet.acceleration(), Vec3{});
 }
 
+TEST_F(Night, AFlyingMobStopsRisingAfterTwoQuickPunches) {
+  Mob& elemental = spawn("fire_elemental", 4);
+  ann.punch(elemental);
+  step();
+  ann.punch(elemental);
+  step(1);
+  EXPECT_EQ(elemental.velocity().y, 0);
+}
+
 struct Arrows : Night {
   Projectile& shoot(Vec3 from, Vec3 velocity, const Object& master) {
     Projectile& arrow = *rodi().add_projectile("rodi:arrow", from, master);
@@ -159,6 +168,15 @@ TEST_F(Arrows, SlowInWaterPassLavaAndStickInAnythingElse) {
     step();
     EXPECT_EQ(arrow.velocity(), velocity) << name;
   }
+}
+
+TEST_F(Arrows, LeaveTheNodeTheyStartInAndStickInAThinWall) {
+  set({0, 5, 0}, "rodi:ls_1");
+  set({3, 5, 0}, "default:stone");
+  const Projectile& arrow = shoot({0, 5, 0}, {19, 0, 0}, *ann);
+  step(0.2);
+  EXPECT_TRUE(arrow.dead);
+  EXPECT_EQ(node_at(arrow.pos()), (NodePos{3, 5, 0}));
 }
 
 TEST_F(Arrows, SpentOnesAreGatheredUnlessMarkedAndLastAMinute) {

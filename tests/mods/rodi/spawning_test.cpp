@@ -106,8 +106,6 @@ TEST(MobStoring, MobsComeBackAsTheyWereButWaitForNothing) {
   EXPECT_THAT(sheep.static_data(), Not(HasSubstr("mob_type")));
 
   world.restart();
-  std::vector<std::string> dressed;
-  world.default_().services.set_armour = [&](Object& wearer) { dressed.push_back(*wearer_key(wearer)); };
   world.join("ann");
   world.step();
 
@@ -117,7 +115,7 @@ TEST(MobStoring, MobsComeBackAsTheyWereButWaitForNothing) {
   EXPECT_FALSE(restored.busy || restored.fleeing || restored.state == State::run);
   EXPECT_THAT(restored.appearance.textures, ElementsAre(HasSubstr("overlay_0.png")));
 
-  EXPECT_THAT(dressed, Contains("rodi_1"));
+  EXPECT_LT(world.first("skeleton").armour_groups["fleshy"], 100);
   const Inventory& gear = *world.engine().detached.find("rodi_1");
   EXPECT_EQ(gear.get("armour", 1).name, "zuarmour:armour_iron");
   EXPECT_EQ(gear.get("main", 1).name, "throwing:bow_wood");

@@ -23,6 +23,22 @@ TEST(Bows, ShootOnlyWithArrowsInTheNextSlot) {
   EXPECT_EQ(bob->hp(), 17);
 }
 
+TEST(Bows, AWellAimedShotHitsAPigAtAnyRange) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  ann.wield("throwing:bow_steel");
+  ann->inventory.set("main", 2, "throwing:arrow 99");
+  for (double range = 1; range <= 10; range += 0.25) {
+    Entity* pig = world.engine().objects.spawn("rodi:pig", {range, 0.5, 0});
+    const double flight = range / 18.7, drop = 4.9 * flight * flight;
+    ann.look(0, std::atan2(drop - 1.25, range) * 180 / kPi);
+    ann.use();
+    world.step(0.8);
+    EXPECT_EQ(pig->hp(), 5) << range;
+    pig->remove();
+  }
+}
+
 TEST(Bows, AnOldArrowInFlightLandsAsAnItem) {
   TestWorld world;
   world.join("ann");
