@@ -1,7 +1,6 @@
 #include "engine/content/inventory.h"
 
 #include <algorithm>
-#include <ranges>
 
 #include "engine/content/items.h"
 
@@ -118,13 +117,13 @@ bool Inventory::contains(std::string_view list, const ItemStack& stack) const {
 ItemStack Inventory::remove(std::string_view list, const ItemStack& stack) {
   const ItemStack wanted = resolved(stack);
   ItemStack removed;
-  for (ItemStack& slot : writable_slots(list) | std::views::reverse) {
-    if (removed.count >= wanted.count) break;
-    if (slot.name != wanted.name) continue;
+  const std::span<ItemStack> slots = writable_slots(list);
+  for (auto slot = slots.rbegin(); slot != slots.rend() && removed.count < wanted.count; ++slot) {
+    if (slot->name != wanted.name) continue;
     if (removed.empty())
-      removed = slot.take(wanted.count);
+      removed = slot->take(wanted.count);
     else
-      removed.count += slot.take(wanted.count - removed.count).count;
+      removed.count += slot->take(wanted.count - removed.count).count;
   }
   return removed;
 }

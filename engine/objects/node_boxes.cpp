@@ -55,7 +55,8 @@ Box wall_box(const NodeShape& shape, int mount) {
 
 void append_node_boxes(const NodeDef& def, Node node, std::vector<Box>& boxes) {
   const NodeShape& shape = def.node_box;
-  if (def.drawtype != Drawtype::nodebox || (!shape.wallmounted && shape.fixed.empty())) {
+  const bool shaped = def.drawtype == Drawtype::nodebox || def.drawtype == Drawtype::mesh;
+  if (!shaped || (!shape.wallmounted && shape.fixed.empty())) {
     boxes.push_back(kFullCube);
   } else if (shape.wallmounted) {
     boxes.push_back(wall_box(shape, node.param2 % 8));

@@ -1,4 +1,3 @@
-#include <ranges>
 
 #include "mods/default/default.h"
 #include "mods/default/functions/world_rules.h"
@@ -17,12 +16,12 @@ struct Hazard {
   Protection protection;
 };
 
-// Of those that a name holds, the last sets the base damage. Their protections then apply in reverse order.
+// Of those that a name holds, the first sets the base damage. Their protections then apply in turn.
 constexpr Hazard kHazards[] = {
-    {"cactus", 1, Protection::fireproof},
-    {"crystal_spike", 1, Protection::none},
-    {"fire", 2, Protection::fireproof},
     {"lava", 4, Protection::lavaward},
+    {"fire", 2, Protection::fireproof},
+    {"crystal_spike", 1, Protection::none},
+    {"cactus", 1, Protection::fireproof},
 };
 
 bool is_protected(const Buffs& buffs, PlayerName wearer, Protection protection) {
@@ -31,7 +30,7 @@ bool is_protected(const Buffs& buffs, PlayerName wearer, Protection protection) 
 
 int damage_to(Default& default_, PlayerName wearer, std::string_view node) {
   std::optional<int> damage;
-  for (const Hazard& hazard : kHazards | std::views::reverse) {
+  for (const Hazard& hazard : kHazards) {
     if (!contains(node, hazard.word)) continue;
     if (!damage) damage = hazard.damage;
     if (hazard.protection == Protection::none) continue;
