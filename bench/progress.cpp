@@ -7,9 +7,12 @@ namespace {
 
 // The steps until the drop is in the pack are part of it.
 void dig_and_pick_up(benchmark::State& state, const NameSet& without, std::string_view pick) {
-  constexpr NodePos kOre{0, 1, 0};
+  constexpr NodePos kOre{0, 0, 0};
   constexpr int kMostSteps = 100;
   TestWorld world({.without = without});
+  // In a well, where the drop cannot bounce out of reach.
+  world.fill({{-1, 0, -1}, {1, 3, 1}}, "default:stone");
+  world.fill({kOre, kOre.above(3)}, "air");
   TestPlayer ann = world.join("ann");
   for (const Skill skill : kSkills) world.default_().got["ann"][cat(skill_name(skill), "_spec")] = {};
 

@@ -3,6 +3,16 @@
 #include <algorithm>
 
 namespace hollowdeep {
+namespace {
+
+// Both are in position order.
+std::vector<BlockPos> without(const auto& positions, const auto& others) {
+  std::vector<BlockPos> rest;
+  std::ranges::set_difference(positions, others, std::back_inserter(rest));
+  return rest;
+}
+
+}  // namespace
 
 ActiveBlocks::ActiveBlocks(const BlockTable& blocks, BlockStore& store, Database& database, const Log& log,
                            Watcher watcher)
@@ -30,6 +40,7 @@ void ActiveBlocks::update(std::span<const BlockPos> players, std::span<const Are
 
 void ActiveBlocks::drop(BlockPos pos) {
   deactivate(pos);
+  std::erase(held_, pos);
   settled_ = false;
 }
 
@@ -45,29 +56,35 @@ std::vector<BlockPos> ActiveBlocks::wanted(int player_range) const {
   return positions;
 }
 
+// Only what has changed is touched: when one player of many moves on, that is a small part of the whole.
 void ActiveBlocks::hold(std::vector<BlockPos> positions) {
-  store_.bring_in(positions);
-  for (const BlockPos pos : held_) {
+  const std::vector<BlockPos> added = without(positions, held_);
+  store_.bring_in(added);
+  for (const BlockPos pos : without(held_, positions)) {
     Block* block = blocks_.find(pos);
     if (!block) continue;
     block->held = false;
     store_.linger(*block);
   }
-  held_ = std::move(positions);
-  for (const BlockPos pos : held_)
-    if (Block* block = blocks_.find(pos)) block->held = true;
+
+  std::vector<BlockPos> missing;  // to be tried again
+  for (const BlockPos pos : added) {
+    if (Block* block = blocks_.find(pos))
+      block->held = true;
+    else
+      missing.push_back(pos);
+  }
+  held_ = without(positions, missing);
 }
 
 void ActiveBlocks::activate(const std::vector<BlockPos>& positions) {
-  std::vector<BlockPos> unwanted;
-  std::ranges::set_difference(active_, positions, std::back_inserter(unwanted));
-  for (const BlockPos pos : unwanted) deactivate(pos);
+  for (const BlockPos pos : without(active_, positions)) deactivate(pos);
 
   // All are marked before any is announced, so that what wakes in one block finds its neighbours active.
   std::vector<Block*> woken;
-  for (const BlockPos pos : positions) {
+  for (const BlockPos pos : without(positions, active_)) {
     Block* block = blocks_.find(pos);
-    if (!block || !block->held || block->active) continue;
+    if (!block || !block->held) continue;
     block->active = true;
     active_.insert(pos);
     woken.push_back(block);

@@ -10,7 +10,7 @@ constexpr int kFullMoon = 8;
 constexpr int kBloodMoonOneIn = 100;
 constexpr double kStartDelay = 10;  // of a new world only
 
-int phase_of(int day) { return (day + 1) / 2; }
+int phase_of(int day) { return (std::clamp(day, 1, kDaysInMonth) + 1) / 2; }
 
 std::string moon_texture(int phase, bool blood_moon) {
   const std::string shape = phase < kFullMoon    ? cat("growing", phase)
@@ -29,13 +29,13 @@ void update_sky(Default& d, Player& player) {
 }
 
 void count_day(Default& d) {
-  if (++d.day > kDaysInMonth) {
+  if (count_up(d.day) > kDaysInMonth) {
     d.day = 1;
-    ++d.month;
+    count_up(d.month);
   }
   if (d.month > kMonthsInYear) {
     d.month = 1;
-    ++d.year;
+    count_up(d.year);
   }
 }
 

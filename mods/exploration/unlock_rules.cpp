@@ -1,3 +1,4 @@
+#include "mods/default/functions/numbers.h"
 #include "mods/default/player/language.h"
 #include "mods/exploration/depth_ranges.h"
 
@@ -32,7 +33,7 @@ bool is_item(const Default& d, std::string_view item, std::string_view wanted) {
 void on_craft(Default& d, ItemStack& output, Player& player, std::span<const ItemStack>) {
   if (is_item(d, output.name, kLamp)) d.aeons.craft_a_lamp.set(player);
   if (!is_item(d, output.name, "default:mese_crystal_fragment")) return;
-  if (++d.aeons.craft_a_mese_shard[player] >= kFragmentCraftsNeeded) grant(d, player, kEvenDeeper);
+  if (count_up(d.aeons.craft_a_mese_shard[player]) >= kFragmentCraftsNeeded) grant(d, player, kEvenDeeper);
 }
 
 void on_place(Default& d, const Placement& placement) {
@@ -45,7 +46,7 @@ void on_place(Default& d, const Placement& placement) {
 void on_dig(Default& d, NodePos, Node dug, Object* digger) {
   Player* player = as_player(digger);
   if (!player || !is_item(d, d.engine.items.name(dug), "default:stone_with_mese")) return;
-  if (++d.aeons.dig_mesestone[*player] >= kOresNeeded) grant(d, *player, kEvenDeeper);
+  if (count_up(d.aeons.dig_mesestone[*player]) >= kOresNeeded) grant(d, *player, kEvenDeeper);
 }
 
 }  // namespace

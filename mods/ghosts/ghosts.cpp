@@ -1,6 +1,7 @@
 #include "mods/ghosts/ghosts.h"
 
 #include "mods/default/forms/sort_inv.h"
+#include "mods/default/functions/numbers.h"
 #include "mods/ghosts/choice_form.h"
 #include "mods/ghosts/commands.h"
 #include "mods/ghosts/ectoplasm.h"
@@ -75,7 +76,8 @@ void Ghosts::on_leave(Player& player) {
 
 void Ghosts::on_death(Player& player) {
   player.nametag_colour.a = 0;
-  default_.deaths_count[player] += default_.isghost.has(player);
+  int& deaths = default_.deaths_count[player];
+  if (default_.isghost.has(player)) count_up(deaths);
   default_.bdeathpos[player] = player.pos();
   default_.ghosts.set(player);
 }

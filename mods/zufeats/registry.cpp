@@ -1,12 +1,13 @@
 #include "mods/zufeats/registry.h"
 
 #include "mods/default/functions/achievement_triggers.h"
+#include "mods/default/functions/numbers.h"
 
 namespace hollowdeep::zufeats {
 namespace {
 
 void count_placement(Default& d, const Placement& placement) {
-  const int count = ++d.placed[placement.placer][d.engine.items.name(placement.node)];
+  const int count = count_up(d.placed[placement.placer][d.engine.items.name(placement.node)]);
   run_trigger(d, placement.placer, "place", count,
               [&](const Achievement& achievement) { return contains_any(placement.stack.name, achievement.node); });
 }
@@ -20,7 +21,7 @@ void count_item(Default& d, const Player& player, std::string_view trigger, Coun
 }
 
 void count_closing(Default& d, const Player& player, std::string_view form) {
-  run_trigger(d, player, "closefs", ++d.closedf[player][std::string(form)],
+  run_trigger(d, player, "closefs", count_up(d.closedf[player][std::string(form)]),
               [&](const Achievement& achievement) { return achievement.form == form; });
 }
 
@@ -30,7 +31,7 @@ void count_events(Default& d) {
   if (!events) return;
   for (const Player* player : d.engine.objects.players())
     for (const auto& [name, achievement] : *events)
-      if (is_within_reach(d, *player, achievement) && ++d.happened[*player][name] >= achievement.count)
+      if (is_within_reach(d, *player, achievement) && count_up(d.happened[*player][name]) >= achievement.count)
         d.services.award(*player, achievement);
 }
 

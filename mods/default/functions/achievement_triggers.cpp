@@ -1,5 +1,7 @@
 #include "mods/default/functions/achievement_triggers.h"
 
+#include "mods/default/functions/numbers.h"
+
 namespace hollowdeep {
 
 bool is_within_reach(const Default& default_, PlayerName player, const Achievement& achievement) {
@@ -19,7 +21,7 @@ void run_trigger(Default& default_, PlayerName player, std::string_view trigger,
 void count_dig(Default& default_, const Player& digger, const std::string& node) {
   // A tool that broke on this dig no longer counts.
   const std::string tool = digger.wielded().name;
-  run_trigger(default_, digger, "dig", ++default_.dug[digger][node], [&](const Achievement& achievement) {
+  run_trigger(default_, digger, "dig", count_up(default_.dug[digger][node]), [&](const Achievement& achievement) {
     return contains_any(node, achievement.node) && (achievement.tool.empty() || contains_any(tool, achievement.tool));
   });
 }

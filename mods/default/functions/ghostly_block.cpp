@@ -1,6 +1,7 @@
 #include "mods/default/functions/ghostly_block.h"
 
 #include "mods/default/default.h"
+#include "mods/default/functions/numbers.h"
 
 namespace hollowdeep {
 namespace {
@@ -28,7 +29,7 @@ void leave_ghostly_block(Default& default_, const Player& digger, NodePos pos, N
   block->node = dug;
   take_look_of(block->appearance, engine.items.def(dug).tiles);
   // The first dig of a life is free.
-  ++default_.g_blocks_count.ensure(digger, -1);
+  count_up(default_.g_blocks_count.ensure(digger, -1));
 }
 
 }  // namespace hollowdeep

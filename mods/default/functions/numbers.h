@@ -1,5 +1,7 @@
 #pragma once
 
+#include <limits>
+
 #include "engine/base/random.h"
 
 namespace hollowdeep {
@@ -14,6 +16,9 @@ double trirandom(Random& random, double low, double high);
 void advance(double& clock, double seconds);
 // Likewise; a clock that then exceeds the period starts again from 0, and the answer is true.
 bool period_passed(double& clock, double seconds, double period);
+
+// Adds one and gives the sum, which stops at the largest int: a count from a file can be any number.
+constexpr int count_up(int& count) { return count += count < std::numeric_limits<int>::max(); }
 
 constexpr int get_sign(double number) { return (number > 0) - (number < 0); }
 

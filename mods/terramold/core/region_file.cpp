@@ -10,6 +10,7 @@ namespace {
 
 // Each unknown name takes a content id for the rest of the run.
 constexpr std::size_t kMaxContentIds = 32'000;
+constexpr std::size_t kUsualEntrySize = 64, kMostReserved = 256 << 20;
 
 void add_field(std::string& text, std::string_view lead, int number) { (text += lead) += std::to_string(number); }
 
@@ -46,6 +47,8 @@ void check_room_for_names(const Items& items, const Entries& entries) {
 SavedRegion serialize(Map& map, const Area& region) {
   keep_loaded(map, region);
   SavedRegion saved{cat(LATEST_SERIALIZATION_VERSION, ":return {")};
+  // Room that is never written to costs nothing, whereas growing copies tens of megabytes several times over.
+  saved.text.reserve(std::min(std::size_t(region.volume()) * kUsualEntrySize, kMostReserved));
   std::vector<std::string> name_literals(map.items().id_count());
   walk(region, [&](NodePos pos) {
     const ContentId id = map.get(pos).id;
