@@ -21,7 +21,8 @@ void idle_players_step(benchmark::State& state) {
 }
 
 BENCHMARK(game_start_up);
-BENCHMARK(idle_players_step)->Arg(10)->Arg(40);
+// A fixed number of steps, so that mobs have as long to appear in both.
+BENCHMARK(idle_players_step)->Arg(10)->Arg(40)->Iterations(600);
 const Goal kStartUp{"Start-up of the whole game", "game_start_up", about_ms(300)};
 const Goal kIdlePlayers{"A step with 40 idle players", "idle_players_step/40", at_most(5, "idle_players_step/10")};
 

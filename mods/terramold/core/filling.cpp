@@ -14,16 +14,22 @@ Count set(Engine& engine, const Area& region, std::span<const ContentId> mix) {
   return region.volume();
 }
 
+// One row of blocks at a time, which stays in the processor's cache between reading and writing.
 Count replace(Map& map, const Area& region, ContentId search, ContentId replacement, bool inverse) {
-  VoxelBuffer buffer(map, within_limits(region.min, region.max));
+  keep_loaded(map, region);
+  const Area blocks = blocks_of(region);
   Count changed = 0;
-  for (const NodePos row_start : Area{region.min, {region.min.x, region.max.y, region.max.z}})
-    for (Node& node : buffer.cells().subspan(buffer.index(row_start), region.size().x)) {
-      const bool wanted = (node.id == search) != inverse;
-      node.id = wanted ? replacement : node.id;
-      changed += wanted;
-    }
-  buffer.write_to(map);
+  for (const BlockPos first : Area{blocks.min, {blocks.min.x, blocks.max.y, blocks.max.z}}) {
+    const Area part = region.clipped_to({area_of(first).min, area_of({blocks.max.x, first.y, first.z}).max});
+    VoxelBuffer buffer(map, part);
+    for (const NodePos row_start : Area{part.min, {part.min.x, part.max.y, part.max.z}})
+      for (Node& node : buffer.cells().subspan(buffer.index(row_start), part.size().x)) {
+        const bool wanted = (node.id == search) != inverse;
+        node.id = wanted ? replacement : node.id;
+        changed += wanted;
+      }
+    buffer.write_to(map);
+  }
   return changed;
 }
 
