@@ -20,8 +20,8 @@ class Clock {
 
   Millis now() const { return now_; }  // since the world was made, across restarts
   std::int64_t wall_seconds() const;
-  double time_of_day() const;          // 0 is midnight, 0.5 noon
-  void set_time_of_day(double time);   // wraps into a day; kept to the nearest millisecond
+  double time_of_day() const;         // 0 is midnight, 0.5 noon
+  void set_time_of_day(double time);  // wraps into a day; kept to the nearest millisecond
   void advance(Millis by);
 
  private:

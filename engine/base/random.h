@@ -11,9 +11,9 @@ class Random {
   explicit Random(std::uint64_t seed);
 
   std::uint64_t bits();
-  int next();                         // 0 to 32767
-  int between(int low, int high);     // both included; `low` when the range is empty
-  double real();                      // 0 included, 1 not
+  int next();                      // 0 to 32767
+  int between(int low, int high);  // both included; `low` when the range is empty
+  double real();                   // 0 included, 1 not
   double real(double low, double high);
   bool one_in(int n) { return between(1, n) == 1; }
   bool chance(double probability) { return real() < probability; }

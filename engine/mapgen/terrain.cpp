@@ -80,7 +80,7 @@ Column Terrain::column(int x, int z) const {
 
 ColumnGrid Terrain::columns(const Area& area) const {
   std::vector<Column> columns;
-  columns.reserve(std::size_t(area.size().x * area.size().z));
+  columns.reserve(std::size_t(area.size().x) * std::size_t(area.size().z));
   for (int z = area.min.z; z <= area.max.z; ++z)
     for (int x = area.min.x; x <= area.max.x; ++x) columns.push_back(column(x, z));
   return {area, std::move(columns)};

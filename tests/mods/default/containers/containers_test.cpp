@@ -43,8 +43,11 @@ TEST_F(Containers, AFurnaceTakesOnlyFuelAsFuelAndNothingIntoItsOutput) {
   const struct {
     const char *item, *list;
     int moved;
-  } kCases[] = {{"default:cobble", "fuel", 0}, {"ghosts:ghostly_block", "fuel", 0}, {"default:coal", "dst", 0},
-                {"default:coal", "fuel", 1},   {"default:cobble", "src", 1}};
+  } kCases[] = {{"default:cobble", "fuel", 0},
+                {"ghosts:ghostly_block", "fuel", 0},
+                {"default:coal", "dst", 0},
+                {"default:coal", "fuel", 1},
+                {"default:cobble", "src", 1}};
   for (const auto& [item, list, moved] : kCases) {
     ann.wield(item);
     EXPECT_EQ(ann.move({"main"}, node_slot(kSpot, list)), moved) << item << " into " << list;
