@@ -91,6 +91,26 @@ TEST(StarterChest, EachChestSuppliesEachPlayerOnce) {
   EXPECT_FALSE(world.engine().detached.find("creative")->has_list("initial"));
 }
 
+TEST(StarterChest, NobodyReachesAnotherPlayersSupply) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  world.set({2, 0, 0}, "ruzevavi:chest");
+  ann.rightclick({2, 0, 0});
+  bob.give({"default:dirt", 5});
+  // As a screen of a dishonest client, or the editor's form tester, could show it.
+  bob->show_form("any", "size[8,8]list[detached:ann;initial;0,0;4,1;]list[current_player;main;0,2;8,4;]");
+
+  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), {"main", 9}), 0);
+  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), detached_slot("ann", "initial", 2)), 0);
+  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ann", "initial", 1)), 0);
+  EXPECT_EQ(bob.count("default:apple"), 0);
+
+  EXPECT_EQ(ann.move(detached_slot("ann", "initial", 1), {"main", 9}), 30);
+  ann.rightclick({2, 0, 0});
+  EXPECT_THAT(ann.screen().text, Not(HasSubstr("default:apple")));
+}
+
 TEST(Ambience, ADiverHearsOnlyBubblesAndGaspsOnSurfacing) {
   TestWorld world;
   auto ann = world.join("ann");
