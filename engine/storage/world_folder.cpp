@@ -110,9 +110,13 @@ WorldFolder::WorldFolder(std::string path) : state_(std::make_unique<State>()) {
   if (failure) throw StorageError(cat("cannot make the world folder ", path, ": ", failure.message()));
 
   OpenFile& lock = state_->lock.emplace(path, O_RDONLY | O_DIRECTORY);
-  if (lock.is_open() && lock.try_lock()) return;
-  if (errno == EWOULDBLOCK) throw StorageError(cat("the world ", path, " is in use by another process"));
-  throw StorageError(cat("cannot open the world folder ", path, ": ", std::strerror(errno)));
+  if (!lock.is_open() || !lock.try_lock()) {
+    if (errno == EWOULDBLOCK) throw StorageError(cat("the world ", path, " is in use by another process"));
+    throw StorageError(cat("cannot open the world folder ", path, ": ", std::strerror(errno)));
+  }
+  // A world that could not be saved would lose the whole run, so it is refused before anything is loaded.
+  if (::access(path.c_str(), W_OK) != 0)
+    throw StorageError(cat("cannot write in the world folder ", path, ": ", std::strerror(errno)));
 }
 
 WorldFolder::~WorldFolder() = default;
