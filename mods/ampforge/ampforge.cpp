@@ -16,7 +16,7 @@
 namespace hollowdeep::ampforge {
 
 Ampforge::Ampforge(Engine& engine, Default& default_)
-    : engine(engine), default_(default_), common_spec(make_common_spec()) {
+    : engine(engine), default_(default_), ores(items.where(counts_as_ore)), common_spec(make_common_spec()) {
   register_rubber_trees(*this);
   register_ores(*this);
   register_materials(engine);

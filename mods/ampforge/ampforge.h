@@ -8,6 +8,9 @@ namespace hollowdeep::ampforge {
 // How many of a stack may enter or leave a list of a machine that takes items up to `max_tier`.
 using SlotRule = std::function<int(const ItemStack& stack, int max_tier)>;
 
+// Whether the scanners and the miner look for the node. It is defined with the ores.
+bool counts_as_ore(const NodeDef& def);
+
 // The electric machines, and the state that they share. Their behaviour is free functions that take this, in the
 // folders beside this file.
 struct Ampforge {
@@ -20,6 +23,7 @@ struct Ampforge {
   Items& items = engine.items;
 
   NameMap<int> registered_ores;      // node id to its value, for the scanners and the miner
+  const NodeSet ores;                // the same nodes, for walks over many of them
   NameMap<SlotRule> metadata_check;  // by list name; a list without a rule takes nothing
   RecipeTables recipes{items};
   int wind_speed = 0;  // one wind blows over the whole world

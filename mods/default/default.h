@@ -58,7 +58,6 @@ struct Default {
   // Wikki
   PlayerFlags got_wikki;
   PerPlayer<double> wikki_mana;
-  PerPlayer<Inventory*> wikki_inventory;
 
   // Special nodes
   PerPlayer<NameMap<int>> warps;  // beacon name to HUD id

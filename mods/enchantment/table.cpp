@@ -48,8 +48,7 @@ void wake_shelves(Map& map, NodePos table) {
     if (!map.timer(shelf)) map.start_timer(shelf, kShelfPeriod);
 }
 
-void release_shelves(Map& map, NodePos dug_table) {
-  const NodeSet tables = map.items().nodes({std::string(kTable.id)});
+void release_shelves(Map& map, const NodeSet& tables, NodePos dug_table) {
   for (const NodePos shelf : tended_shelves(map, dug_table))
     if (!map.find_near(shelf, kShelfReach, tables)) map.stop_timer(shelf);
 }
@@ -150,8 +149,9 @@ void register_table(Default& d, specialties::Specialties& skills) {
     wake_shelves(map, pos);
     return true;
   };
-  def.after_dig_node = [&engine](NodePos pos, Node, const NodeMeta& old_meta, Object*) {
-    release_shelves(engine.map, pos);
+  def.after_dig_node = [&engine, tables = engine.items.nodes({std::string(kTable.id)})](
+                           NodePos pos, Node, const NodeMeta& old_meta, Object*) {
+    release_shelves(engine.map, tables, pos);
     if (const ItemStack left = old_meta.inventory().get(kTableList, 1); !left.empty())
       engine.actions.spawn_item(pos, left);
   };

@@ -27,9 +27,10 @@ class Cart final : public Entity {
   }
 
   void on_rightclick(Player& clicker) override {
-    if (driver_ == clicker.name()) return unseat_driver();
-    if (!driver_.empty()) return;
-    driver_ = clicker.name();
+    const Player* rider = driver();
+    if (rider == &clicker) return unseat_driver();
+    if (rider) return;
+    driver_ = clicker.id();
     clicker.attach_to(*this, {0, 0.6, -0.2});
     player_set_animation(default_, clicker, "sit", 30);
   }
@@ -38,7 +39,7 @@ class Cart final : public Entity {
     const Player* player = as_player(punch.puncher);
     if (!player) return;
     if (player->controls.sneak) return take_back();
-    if (player->name() != driver_ || ground_speed(velocity()) <= kTooFastToPush) push(*player, punch);
+    if (player != driver() || ground_speed(velocity()) <= kTooFastToPush) push(*player, punch);
   }
 
   void on_step(double) override {
@@ -48,15 +49,22 @@ class Cart final : public Entity {
   }
 
  private:
+  // The one who sits in it now. A driver who left, died or was taken off by other means gave the seat up.
+  Player* driver() const {
+    Player* rider = engine_.objects.player(driver_);
+    return rider && rider->parent() == this ? rider : nullptr;
+  }
+
   void unseat_driver() {
-    Player* rider = engine_.objects.player(std::exchange(driver_, ""));
+    Player* rider = driver();
+    driver_ = {};
     if (!rider) return;
-    if (rider->parent() == this) rider->detach();
+    rider->detach();
     player_set_animation(default_, *rider, "stand", 30);
   }
 
   void take_back() {
-    default_.player_attached.erase(driver_);
+    if (const Player* rider = driver()) default_.player_attached.erase(*rider);
     unseat_driver();
     engine_.actions.spawn_item(pos(), kCart);
     remove();
@@ -75,8 +83,8 @@ class Cart final : public Entity {
   }
 
   void steer(Vec3 at, Vec3 speed) {
-    const Player* rider = engine_.objects.player(driver_);
-    const Controls keys = rider && rider->parent() == this ? rider->controls : Controls{};
+    const Player* rider = driver();
+    const Controls keys = rider ? rider->controls : Controls{};
     const auto way_from = [&](NodePos heading) {
       return get_rail_direction(engine_.map, at, heading, keys, old_way_.thrown);
     };
@@ -129,7 +137,7 @@ class Cart final : public Entity {
 
   Default& default_;
   Engine& engine_ = default_.engine;
-  std::string driver_;
+  ObjectId driver_;
   std::optional<Vec3> push_;     // added in the next step
   std::optional<Vec3> old_pos_;  // where it was last steered
   Way old_way_;

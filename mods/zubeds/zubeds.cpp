@@ -6,13 +6,13 @@
 #include "mods/default/functions/id_key.h"
 #include "mods/default/functions/positions.h"
 #include "mods/default/player/language.h"
+#include "mods/default/player/sleep.h"
 #include "mods/zuwool/zuwool.h"
 
 namespace hollowdeep::zubeds {
 namespace {
 
 constexpr std::string_view kBed = "zubeds:red", kBottom = "zubeds:red_bottom", kTop = "zubeds:red_top";
-constexpr double kDawn = 0.2, kDusk = 0.805;
 
 constexpr GroupList kGroups{cutty(8000), {"flammable", 2}, {"bed", 1}, {"red_bed", 1}};
 

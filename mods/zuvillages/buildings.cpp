@@ -1,6 +1,5 @@
 #include "mods/zuvillages/buildings.h"
 
-#include "mods/default/functions/surface.h"
 #include "mods/zuvillages/blueprint.h"
 
 namespace hollowdeep::zuvillages {
@@ -16,12 +15,12 @@ constexpr Inset kAirInsets[] = {{0, 0}, {0, 1}, {1, 1}, {1, 1}, {1, 2}, {2, 2}, 
 constexpr int kFoundationDepth = std::size(kAirInsets);
 constexpr int kLootPercent = 50;
 
-void lay_foundation(Map& map, NodePos base, const Room& room) {
+void lay_foundation(Map& map, const ForcedSurface& surface, NodePos base, const Room& room) {
   const Node cobble = map.items().node("default:cobble");
   for (int depth = 0; depth < kFoundationDepth; ++depth) {
     const auto [low, high] = room.in_air ? kAirInsets[depth] : kGroundInset;
     for (const NodePos offset : Area{{low, -depth, low}, {room.l - 1 - high, -depth, room.w - 1 - high}})
-      if (stands_on_ground(map.def(base + offset))) map.set(base + offset, cobble);
+      if (surface.stands_on_ground(map.get(base + offset))) map.set(base + offset, cobble);
   }
 }
 
@@ -66,13 +65,13 @@ void draw_room(Default& d, NodePos corner, const Room& room, std::span<const Blu
 
 }  // namespace
 
-void draw_rooms_base(Map& map, Village& village) {
+void draw_rooms_base(Map& map, const ForcedSurface& surface, Village& village) {
   const int level = village.origin.y;
   for (Room& room : village.rooms) {
     const int ground = get_surface(map, village.at_height({room.x, 0, room.z}, level));
     room.in_air = level - ground > kMostDropToGround;
     room.real_y = room.in_air ? level : ground;
-    lay_foundation(map, village.base_of(room), room);
+    lay_foundation(map, surface, village.base_of(room), room);
   }
 }
 

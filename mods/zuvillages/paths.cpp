@@ -1,7 +1,6 @@
 #include "mods/zuvillages/paths.h"
 
 #include "engine/mapgen/definitions.h"
-#include "mods/default/functions/surface.h"
 
 namespace hollowdeep::zuvillages {
 namespace {
@@ -22,8 +21,13 @@ bool needs_deck(std::string_view at_sea_level) {
 // Its positions are offsets from the village's origin, with y 0.
 class Path {
  public:
-  Path(Engine& engine, const Village& village, const Room& from, const Room& to)
-      : engine_(engine), village_(village), deck_y_(from.real_y), start_{from.x, 0, from.z}, goal_{to.x, 0, to.z} {}
+  Path(Engine& engine, const ForcedSurface& surface, const Village& village, const Room& from, const Room& to)
+      : engine_(engine),
+        surface_(surface),
+        village_(village),
+        deck_y_(from.real_y),
+        start_{from.x, 0, from.z},
+        goal_{to.x, 0, to.z} {}
 
   void lay(std::optional<int>& turn_marker) {
     while (remaining_ > 0 && failures_ < kMostFailures) {
@@ -68,7 +72,7 @@ class Path {
 
   int ground_height(NodePos cell) const {
     const int level = village_.origin.y;
-    const int ground = get_surface_forced(engine_.map, village_.at_height(cell, level)).y;
+    const int ground = surface_(engine_.map, village_.at_height(cell, level)).y;
     return level - ground > kMostDropToGround || (level > 0 && ground < 0) ? level : ground;
   }
 
@@ -88,6 +92,7 @@ class Path {
   }
 
   Engine& engine_;
+  const ForcedSurface& surface_;
   const Village& village_;
   int deck_y_;
   NodePos start_, goal_;
@@ -99,9 +104,10 @@ class Path {
 
 }  // namespace
 
-void generate_paths(Engine& engine, const Village& village, std::optional<int>& turn_marker) {
+void generate_paths(Engine& engine, const ForcedSurface& surface, const Village& village,
+                    std::optional<int>& turn_marker) {
   for (std::size_t i = 1; i < village.rooms.size(); ++i)
-    Path(engine, village, village.rooms[i], village.rooms[i - 1]).lay(turn_marker);
+    Path(engine, surface, village, village.rooms[i], village.rooms[i - 1]).lay(turn_marker);
 }
 
 }  // namespace hollowdeep::zuvillages

@@ -24,7 +24,10 @@ bool is_over_spawn(const Area& chunk) { return chunk.max.y >= 0 && chunk.contain
 }  // namespace
 
 Villages::Villages(Engine& engine, Default& default_)
-    : blueprint_folder(engine.unit_folder("zuvillages") + "/data"), default_(default_), seeded_(engine.map_seed()) {
+    : blueprint_folder(engine.unit_folder("zuvillages") + "/data"),
+      default_(default_),
+      surface_(engine.items),
+      seeded_(engine.map_seed()) {
   engine.mapgen.on_generated([this](const Chunk& chunk) { consider_chunk(chunk.area); });
   engine.commands.add("village", {.description = "Build a village where you stand",
                                   .run = [this](Player& caller, std::string_view) { build_at_player(caller); }});
@@ -34,8 +37,8 @@ Villages::Villages(Engine& engine, Default& default_)
 void Villages::build(NodePos origin, int buildings) {
   Engine& engine = default_.engine;
   Village village{origin, choose_placement(engine.random, generate_rooms(engine.random, buildings))};
-  draw_rooms_base(engine.map, village);
-  generate_paths(engine, village, turn_marker_);
+  draw_rooms_base(engine.map, surface_, village);
+  generate_paths(engine, surface_, village, turn_marker_);
   draw_rooms(default_, village, blueprint_folder, seeded_);
 }
 

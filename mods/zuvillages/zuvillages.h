@@ -1,6 +1,7 @@
 #pragma once
 
 #include "mods/default/default.h"
+#include "mods/default/functions/surface.h"
 
 namespace hollowdeep::zuvillages {
 
@@ -20,6 +21,7 @@ class Villages {
   int draw_size();
 
   Default& default_;
+  const ForcedSurface surface_;
   Random seeded_;                   // decides which chunks get a village, its size and what its chests hold
   std::optional<int> turn_marker_;  // the axis that the latest path took, whichever village that was in
 };

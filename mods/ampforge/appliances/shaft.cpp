@@ -56,7 +56,7 @@ void Shaft::pull_pipes() {
 std::optional<NodePos> Shaft::ore_beside(NodePos end, int radius) const {
   for (int x = -radius; x <= radius; ++x)
     for (int z = -radius; z <= radius; ++z)
-      if (const NodePos pos = end + NodePos{x, 0, z}; a_.registered_ores.contains(map_.name(pos))) return pos;
+      if (const NodePos pos = end + NodePos{x, 0, z}; a_.ores.contains(map_.get(pos))) return pos;
   return std::nullopt;
 }
 

@@ -50,7 +50,9 @@ void compress_air(Ampforge& a, NodePos pos) {
 
 // It works in place of the run that it stops, so a halt beside it does not stop it. Other machines ignore it.
 Component air_compressor(Ampforge& a) {
-  const auto in_compressor = [&a](NodePos pos) { return a.map.name(pos).starts_with("ampforge:compressor"); };
+  const NodeSet compressors =
+      a.items.where([](const NodeDef& def) { return def.name.starts_with("ampforge:compressor"); });
+  const auto in_compressor = [&a, compressors](NodePos pos) { return compressors.contains(a.map.get(pos)); };
   Component component;
   component.can_run = std::not_fn(in_compressor);
   component.not_run_effects = [&a, in_compressor](NodePos pos) {

@@ -82,6 +82,7 @@ int ore_rating(const Ampforge& a, NodePos top, const Scan& scan) {
         continue;
       }
       ++scanned;
+      if (!a.ores.contains(node.id)) continue;
       if (const int* value = find_in(a.registered_ores, node.name)) found += scan.by_value ? *value : 1;
     }
   }

@@ -16,7 +16,8 @@ constexpr ItemRow kItems[] = {
     {"ampforge:ignis_dust", "Ignis dust", "ampforge_ignis_gem_dust.png"},
 };
 
-constexpr std::pair<std::string_view, int> kOreValues[] = {
+using OreValue = std::pair<std::string_view, int>;
+constexpr OreValue kOreValues[] = {
     {"default:stone_with_coal", 1},    {"default:iron", 2},  {"default:stone_with_uys", 5},
     {"default:mythril", 10},           {"default:gold", 4},  {"default:silver", 4},
     {"default:stone_with_diamond", 5}, {"default:uys", 216}, {"default:stone_with_copper", 3},
@@ -71,6 +72,10 @@ void scatter_ores(Mapgen& mapgen) {
 }
 
 }  // namespace
+
+bool counts_as_ore(const NodeDef& def) {
+  return std::ranges::find(kOreValues, def.name, &OreValue::first) != std::end(kOreValues);
+}
 
 void register_ores(Ampforge& a) {
   register_ore_nodes(a.engine);

@@ -1,5 +1,6 @@
 #include "mods/default/crafting/recipe_rows.h"
 
+#include <algorithm>
 #include <stdexcept>
 
 #include "engine/base/text.h"

@@ -23,6 +23,10 @@ std::vector<std::string> viewers(const Map& map, NodePos pos) {
   return split(map.read_meta(pos).get(kViewersKey), ';');
 }
 
+bool is_viewer(const Map& map, NodePos pos, std::string_view player) {
+  return std::ranges::count(viewers(map, pos), player) > 0;
+}
+
 void add_viewer(Map& map, NodePos pos, std::string_view player) {
   std::vector<std::string> names = viewers(map, pos);
   if (std::ranges::count(names, player) > 0) return;

@@ -12,6 +12,7 @@ std::optional<NodePos> node_form_pos(std::string_view form_name);
 
 // The players who have the screen of a furnace or a reincarnator open; its timer keeps it up to date for them.
 std::vector<std::string> viewers(const Map& map, NodePos pos);
+bool is_viewer(const Map& map, NodePos pos, std::string_view player);
 void add_viewer(Map& map, NodePos pos, std::string_view player);
 void remove_viewer(Map& map, NodePos pos, std::string_view player);  // the last to go stops the timer
 

@@ -87,12 +87,14 @@ void answer_common_buttons(Default& d, const Submission& submission, std::option
     close_screen(d, submission, named_pos);
 }
 
-void answer_node_buttons(const FormBranches& branches, const Submission& submission, std::optional<NodePos> named_pos) {
+// `viewing`: the node had shown its screen to the submitter, who had not closed it before this submission.
+void answer_node_buttons(const FormBranches& branches, const Submission& submission, std::optional<NodePos> named_pos,
+                         bool viewing) {
   if (contains(submission.form, "default:3dchest2"))
     run(branches.locked_chest, submission, named_pos);
   else if (contains(submission.form, "default:3dchest3"))
     run(branches.shared_chest, submission, named_pos);
-  else if (contains(submission.form, "ghosts:reincarnator"))
+  else if (contains(submission.form, "ghosts:reincarnator") && viewing)
     run(branches.reincarnator, submission, named_pos);
 }
 
@@ -105,8 +107,11 @@ void show_craft_guide(Default& d, Player& player) {
 
 void sort_inv(Default& d, const Submission& submission) {
   const std::optional<NodePos> named_pos = node_form_pos(submission.form);
+  // Read before a closing takes the name off the list. A made-up name must not charge or spend a reincarnator
+  // that never showed its screen to the sender.
+  const bool viewing = named_pos && is_viewer(d.engine.map, *named_pos, submission.player.name());
   if (!answer_own_screen(d, submission, named_pos)) answer_common_buttons(d, submission, named_pos);
-  answer_node_buttons(d.form_branches, submission, named_pos);
+  answer_node_buttons(d.form_branches, submission, named_pos, viewing);
 }
 
 void register_form_hook(Default& d) {

@@ -103,7 +103,7 @@ void show_summon_screen(const Default& d, Player& player, int handle_tier) {
 }
 
 void answer_summon_screen(Default& d, const Submission& submission) {
-  Inventory* slots = d.wikki_inventory.get(submission.player);
+  Inventory* slots = d.engine.detached.find(summon_inventory_name(submission.player));
   if (!slots || !submission.has(kRefillButton)) return;
 
   d.wikki_mana[submission.player] += slots->get(kEctoList, 1).count;
@@ -115,11 +115,10 @@ void create_summon_inventory(Default& d, const Player& player) {
   Inventory& slots = d.engine.detached.create(summon_inventory_name(player), summon_rules(d));
   for (const Offering& offering : kOfferings) slots.set_size(offering.list, 1);
   slots.set_size(kGemList, kGemSlots);
-  d.wikki_inventory[player] = &slots;
 }
 
 void return_summon_items(Default& d, Player& player) {
-  Inventory* slots = d.wikki_inventory.get(player);
+  Inventory* slots = d.engine.detached.find(summon_inventory_name(player));
   if (!slots) return;
   for (const Inventory::List& list : slots->lists()) {
     for (const ItemStack& stack : list.slots)

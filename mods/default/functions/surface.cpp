@@ -22,14 +22,18 @@ int get_surface(const Map& map, NodePos pos, int plus, int minus) {
   return first_node(map, pos, plus, minus).value_or(pos).y;
 }
 
-Ground get_surface_forced(const Map& map, NodePos pos, int plus, int minus) {
+ForcedSurface::ForcedSurface(const Items& items)
+    : standing_(items.where([](const NodeDef& def) { return hollowdeep::stands_on_ground(def); })),
+      cobble_(items.containing("cobble")) {}
+
+Ground ForcedSurface::operator()(const Map& map, NodePos pos, int plus, int minus) const {
   const std::optional<NodePos> top = first_node(map, pos, plus, minus);
   if (!top) return {pos.y, pos.y};
 
   int steps = 0;
   for (; steps < kMaxDescent; ++steps) {
-    const NodeDef& node = map.def(top->below(steps));
-    if (!stands_on_ground(node) || (steps >= kStepsBeforeCobbleCounts && contains(node.name, "cobble"))) break;
+    const Node node = map.get(top->below(steps));
+    if (!standing_.contains(node) || (steps >= kStepsBeforeCobbleCounts && cobble_.contains(node))) break;
   }
   return {top->y - steps, top->y};
 }

@@ -16,7 +16,17 @@ struct Ground {
   int top;  // of whatever stands highest on it
 };
 
-// Like get_surface, but it goes on down through trees, plants, liquids and wooden buildings.
-Ground get_surface_forced(const Map& map, NodePos pos, int plus = 50, int minus = 200);
+// Like get_surface, but it goes on down through trees, plants, liquids and wooden buildings. Its node sets are made
+// once, for a caller that looks down many columns, and they take in the nodes that are registered later.
+class ForcedSurface {
+ public:
+  explicit ForcedSurface(const Items& items);
+
+  bool stands_on_ground(Node node) const { return standing_.contains(node); }
+  Ground operator()(const Map& map, NodePos pos, int plus = 50, int minus = 200) const;
+
+ private:
+  NodeSet standing_, cobble_;
+};
 
 }  // namespace hollowdeep

@@ -8,7 +8,7 @@
 namespace hollowdeep {
 namespace {
 
-constexpr double kDusk = 0.805, kDawn = 0.2, kWakingTime = 0.23;
+constexpr double kWakingTime = 0.23;
 constexpr double kSecondsToFallAsleep = 2, kSecondsAsleep = 2;
 
 void start_morning(Default& d) {

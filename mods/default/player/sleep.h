@@ -4,6 +4,9 @@
 
 namespace hollowdeep {
 
+// The night, as times of day, in which beds can be slept in.
+inline constexpr double kDusk = 0.805, kDawn = 0.2;
+
 // Brings on the morning once everyone who is connected has lain in a bed for a while.
 void skip_night(Default& d, double seconds);
 

@@ -9,8 +9,12 @@ Editor::Body& pending(Editor& editor) {
   return *body;
 }
 
+// Every edit that can wait needs the editing privilege, and an operator who takes it away stops the edit that
+// is waiting too: it stays parked until the privilege comes back.
 void confirm(Editor& editor, const std::string&) {
   Editor::Body& body = pending(editor);
+  if (!editor.engine.access.has(editor.player, "terramold"))
+    throw Refusal("you are not allowed to use this function (missing privileges: terramold)");
   editor.region();
   std::exchange(body, {})(editor);
 }

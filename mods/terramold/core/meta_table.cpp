@@ -1,5 +1,7 @@
 #include "mods/terramold/core/meta_table.h"
 
+#include <algorithm>
+
 #include "engine/base/binding.h"
 
 namespace hollowdeep::terramold {

@@ -78,6 +78,28 @@ TEST_F(Reincarnator, NeedsEnoughGhostlyBlocksAndARealNode) {
   EXPECT_TRUE(d().isghost.has("ann"));
 }
 
+TEST_F(Reincarnator, AnswersOnlyThoseItShowsItsScreenTo) {
+  build("default:diamondblock");
+  world.meta(kAltar).set("stored", "50");
+  world.inventory(kAltar).set("gb_place", 1, {kBlock, 5});
+  ann->inventory.set_slots("main", {{"default:dirt", 15}});
+  become_ghost();
+
+  const std::string name = node_form_name("ghosts:reincarnator", kAltar);
+  ann.forge(name, {{"g_chk", ""}});
+  ann.forge(name, {{"g_rei", ""}, {"quit", "true"}});
+  world.step(1);
+  EXPECT_TRUE(d().isghost.has("ann"));
+  EXPECT_EQ(world.meta(kAltar).get("stored"), "50");
+  EXPECT_EQ(world.inventory(kAltar).get("gb_place", 1), ItemStack(kBlock, 5));
+
+  open();
+  ann.submit({{"g_rei", ""}});
+  EXPECT_FALSE(d().isghost.has("ann"));
+  EXPECT_EQ(ann.count("default:dirt"), 15);
+  EXPECT_EQ(world.meta(kAltar).get("stored"), "49");
+}
+
 TEST_F(Reincarnator, TurnsTheLivingAwayAndNeverCoversTheChoice) {
   build("default:stone");
   open();

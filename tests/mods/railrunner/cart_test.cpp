@@ -53,6 +53,25 @@ TEST_F(Carts, TheRidersKeysChooseAtAJunction) {
   }
 }
 
+// A driver who leaves, or who is taken off by other means, frees the seat for whoever comes next.
+TEST_F(Carts, ASeatThatItsDriverLeftIsFree) {
+  lay({2, 0, 0}, {4, 0, 0});
+  TestPlayer bob = world.join("bob");
+  ann.place("carts:cart", {2, 0, 0});
+  Entity& cart = *world.entities("carts:cart").back();
+  ann.rightclick(cart);
+  ASSERT_EQ(ann->parent(), &cart);
+
+  ann.leave();
+  bob.rightclick(cart);
+  EXPECT_EQ(bob->parent(), &cart);
+
+  bob->detach();
+  ann = world.join("ann");
+  ann.rightclick(cart);
+  EXPECT_EQ(ann->parent(), &cart);
+}
+
 TEST_F(Carts, PoweredRailsCarryOneRoundBendsAndUphillAtFullSpeed) {
   lay({2, 0, 0}, {25, 0, 0}, "carts:powerrail");
   lay({25, 0, 1}, {25, 0, 9}, "carts:powerrail");

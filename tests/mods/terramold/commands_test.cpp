@@ -102,6 +102,17 @@ TEST_F(Editing, ALargeEditWaitsAndThenTakesTheCurrentSelection) {
   EXPECT_EQ(say("//n"), "no operation pending");
 }
 
+TEST_F(Editing, AWaitingEditNeedsThePrivilegeWhenItIsConfirmed) {
+  select({0, 10, 0}, {99, 10, 99});
+  EXPECT_THAT(say("//set A"), HasSubstr("WARNING"));
+  world.engine().access.revoke("ann", "terramold");
+  EXPECT_EQ(say("//y"), "you are not allowed to use this function (missing privileges: terramold)");
+  EXPECT_EQ(world.node({5, 10, 5}), "air");
+
+  ann.grant("terramold");
+  EXPECT_EQ(say("//y"), "10000 nodes set");
+}
+
 TEST_F(Editing, AMoveIntoUnloadedLandKeepsNodesAndMeta) {
   lay_row();
   world.inventory({1, 10, 0}).set_slots("main", {"default:cobble 5"});

@@ -31,7 +31,8 @@ TEST(Surface, ForcedSearchPassesTreesButNotGlassOrDeepCobble) {
   world.engine().items.register_node("test:cobble_slab", slab);
   world.engine().items.register_node("test:glass", slab);
   world.map().load(Area::around({}, 20));
-  const auto ground = [&] { return get_surface_forced(world.map(), {0, 10, 0}, 5, 15).y; };
+  const ForcedSurface forced(world.engine().items);
+  const auto ground = [&] { return forced(world.map(), {0, 10, 0}, 5, 15).y; };
 
   world.fill({{0, 2, 0}, {0, 6, 0}}, "test:leaves");
   EXPECT_EQ(get_surface(world.map(), {0, 10, 0}, 5, 15), 6);
