@@ -20,7 +20,7 @@ constexpr std::pair<std::string_view, NodePos> kFaces[] = {
 void Arguments::reject(std::string_view problem) const { throw CommandError(cat(problem, "; usage: ", usage_)); }
 
 void Arguments::end() {
-  if (more()) reject(cat("did not expect ", in_quotes(take_word(text_))));
+  if (more()) reject(cat("did not expect ", quote(take_word(text_))));
 }
 
 std::string Arguments::word(std::string_view what) {
@@ -42,7 +42,7 @@ std::string_view Arguments::rest(std::string_view what) {
 double Arguments::to_number(std::string_view word, std::string_view what, double low, double high) const {
   const std::optional<double> value = parse_number(word);
   if (!value || *value < low || *value > high)
-    reject(cat(what, " must be a number from ", low, " to ", high, ", not ", in_quotes(word)));
+    reject(cat(what, " must be a number from ", low, " to ", high, ", not ", quote(word)));
   return *value;
 }
 
@@ -50,7 +50,7 @@ int Arguments::to_whole(std::string_view word, std::string_view what, int low, i
   const std::optional<int> value = parse_int(word);
   if (!value || *value < low || *value > high) {
     const std::string range = high == kLargestInt ? " up" : cat(" to ", high);
-    reject(cat(what, " must be a whole number from ", low, range, ", not ", in_quotes(word)));
+    reject(cat(what, " must be a whole number from ", low, range, ", not ", quote(word)));
   }
   return *value;
 }
@@ -80,13 +80,13 @@ NodePos Arguments::face() {
   const std::string name = more() ? word("FACE") : "top";
   for (const auto& [face_name, offset] : kFaces)
     if (face_name == name) return offset;
-  reject(cat("FACE must be top, bottom, +x, -x, +z or -z, not ", in_quotes(name)));
+  reject(cat("FACE must be top, bottom, +x, -x, +z or -z, not ", quote(name)));
 }
 
 ObjectId Arguments::nearest(std::string_view entity_name, Vec3 from) const {
   std::vector<Entity*> entities = engine_.objects.entities();
   std::erase_if(entities, [&](const Entity* entity) { return entity->name() != entity_name; });
-  if (entities.empty()) reject(cat("there is no ", in_quotes(entity_name), " about"));
+  if (entities.empty()) reject(cat("there is no ", quote(entity_name), " about"));
   return std::ranges::min(entities, {}, [&](const Entity* entity) { return distance(entity->pos(), from); })->id();
 }
 
@@ -111,7 +111,7 @@ const ItemDef& Arguments::item() {
 const NodeDef& Arguments::node() {
   const std::string name = word("NODE");
   const NodeDef* def = engine_.items.find_node(name);
-  if (!def && engine_.items.find(name)) reject(cat(in_quotes(name), " is an item, but not a node"));
+  if (!def && engine_.items.find(name)) reject(cat(quote(name), " is an item, but not a node"));
   if (!def) throw unknown_name("node", name, names_of(engine_, "items"), "see `list items`");
   if (def->id == kIgnore) reject("\"ignore\" stands for land that is not loaded; to clear a place use air");
   return *def;
@@ -126,19 +126,19 @@ ItemStack Arguments::stack() {
 
 InventoryLocation Arguments::location(std::string_view text) const {
   if (!contains(text, ",")) {
-    if (!engine_.detached.find(text)) reject(cat("there is no detached inventory ", in_quotes(text)));
+    if (!engine_.detached.find(text)) reject(cat("there is no detached inventory ", quote(text)));
     return {.kind = InventoryLocation::Kind::detached, .name = std::string(text)};
   }
   const std::optional<Vec3> pos = parse_pos(text);
   if (!pos || !within_map(node_at(*pos)))
-    reject(cat("a slot's node must be X,Y,Z, each from ", -kMapLimit, " to ", kMapLimit, ", not ", in_quotes(text)));
+    reject(cat("a slot's node must be X,Y,Z, each from ", -kMapLimit, " to ", kMapLimit, ", not ", quote(text)));
   return {InventoryLocation::Kind::node, node_at(*pos)};
 }
 
 Slot Arguments::slot() {
   const std::string text = word("SLOT");
   const std::size_t at = text.find('@'), colon = text.rfind(':', at);
-  if (colon == text.npos) reject(cat("SLOT must be LIST:N, LIST:N@X,Y,Z or LIST:N@NAME, not ", in_quotes(text)));
+  if (colon == text.npos) reject(cat("SLOT must be LIST:N, LIST:N@X,Y,Z or LIST:N@NAME, not ", quote(text)));
   return {text.substr(0, colon), to_whole(text.substr(colon + 1, at - colon - 1), "a slot's N", 1, kLargestInt),
           at == text.npos ? InventoryLocation() : location(text.substr(at + 1))};
 }

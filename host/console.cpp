@@ -54,7 +54,7 @@ Reply Console::run(std::string_view line) {
     reply.error = mistake.what();
   } catch (const std::exception& failure) {
     reply.error = failure.what();
-    log.error(cat(in_quotes(line), " failed: ", failure.what()));
+    log.error(cat(quote(line), " failed: ", failure.what()));
   }
   if (stage_.is_running()) log.guard("settling", [&] { stage_.server().settle(); });
   reply.events = stage_.take_events();

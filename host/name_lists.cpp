@@ -49,13 +49,13 @@ Names names_of(Engine& engine, std::string_view kind) {
     std::ranges::sort(names);
     return names;
   }
-  throw CommandError(cat("KIND must be one of ", join(kinds, ", "), ", not ", in_quotes(kind)));
+  throw CommandError(cat("KIND must be one of ", join(kinds, ", "), ", not ", quote(kind)));
 }
 
 CommandError unknown_name(std::string_view what, std::string_view word, std::span<const std::string> names,
                           std::string_view otherwise) {
   const std::string nearest = nearest_name(word, names);
-  return CommandError(cat("unknown ", what, ' ', in_quotes(word)),
+  return CommandError(cat("unknown ", what, ' ', quote(word)),
                       nearest.empty() ? std::string(otherwise) : cat("did you mean ", nearest, '?'));
 }
 

@@ -1,7 +1,6 @@
 #include "engine/map/voxel_buffer.h"
 #include "host/name_lists.h"
 #include "host/verbs.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {

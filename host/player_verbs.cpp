@@ -1,6 +1,5 @@
 #include "host/readable.h"
 #include "host/verbs.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -15,7 +14,7 @@ Controls with_keys(Controls controls, Arguments& args, bool held) {
   for (const std::string& name : args.words("KEY")) {
     const auto* key = std::ranges::find_if(kKeys, [&](const auto& each) { return each.first == name; });
     if (key == std::end(kKeys))
-      args.reject(cat("KEY must be up, down, left, right, jump, sneak, aux1, LMB or RMB, not ", in_quotes(name)));
+      args.reject(cat("KEY must be up, down, left, right, jump, sneak, aux1, LMB or RMB, not ", quote(name)));
     controls.*key->second = held;
   }
   return controls;

@@ -3,7 +3,6 @@
 #include "host/overhead_view.h"
 #include "host/readable.h"
 #include "host/verbs.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -70,7 +69,7 @@ Json inventory(Stage& stage, Arguments& args) {
   const std::string name = args.word("NAME");
   args.end();
   const Inventory* detached = stage.engine().detached.find(name);
-  if (!detached) args.reject(cat("there is no detached inventory ", in_quotes(name)));
+  if (!detached) args.reject(cat("there is no detached inventory ", quote(name)));
   return {{"name", name}, {"lists", json_of(*detached)}};
 }
 

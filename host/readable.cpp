@@ -2,7 +2,6 @@
 
 #include "host/screens.h"
 #include "host/text_table.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -64,8 +63,8 @@ std::string show_node(Stage& stage, const Json& reply) {
 
   for (const auto& field : reply["meta"].items()) {
     const bool is_screen = field.key() == "formspec";
-    text += cat("  ", field.key(), is_screen ? ": right-click to see it" : cat(" = ", in_quotes(plain(field.value()))),
-                '\n');
+    text +=
+        cat("  ", field.key(), is_screen ? ": right-click to see it" : cat(" = ", quote(plain(field.value()))), '\n');
   }
   Inventory inventory(stage.engine().items);
   for (const auto& list : reply["lists"].items()) {

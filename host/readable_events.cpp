@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "host/screens.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -24,7 +23,7 @@ std::string event_line(Stage& stage, const Event& event) {
   const bool is_mine = is_for_current_player(stage, event);
   if (event.type == Event::Type::chat) return cat(is_mine ? "" : cat("[to ", event.player, "] "), event.text, '\n');
   if (event.type == Event::Type::form && !is_mine)
-    return cat("[to ", event.player, "] the form ", in_quotes(event.name), '\n');
+    return cat("[to ", event.player, "] the form ", quote(event.name), '\n');
   return {};
 }
 

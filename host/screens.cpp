@@ -5,7 +5,6 @@
 #include "host/arguments.h"
 #include "host/item_grids.h"
 #include "host/text_table.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -33,11 +32,11 @@ std::string button_lines(const FormContents& form) {
   TextRows rows;
   for (const FormContents::Button& button : form.buttons) {
     // One without a name cannot be pressed, but its caption may have something to say, such as a skill's balance.
-    if (button.name.empty() && !button.label.empty()) rows.push_back({"caption", in_quotes(button.label)});
+    if (button.name.empty() && !button.label.empty()) rows.push_back({"caption", quote(button.label)});
     if (button.name.empty() || is_grid_cell(button)) continue;
     const std::string* tooltip = find_in(form.tooltips, button.name);
     std::vector<std::string> about;
-    if (!button.label.empty()) about.push_back(in_quotes(button.label));
+    if (!button.label.empty()) about.push_back(quote(button.label));
     if (tooltip) about.push_back(cat('(', replace_all(*tooltip, "\n", " "), ')'));
     if (about.empty() && !button.picture.empty()) about.push_back(button.picture);
     if (button.exits) about.push_back("closes the form");
@@ -51,7 +50,7 @@ std::string input_lines(const Input& input) {
   constexpr std::string_view kKinds[] = {"field", "text area", "dropdown", "list", "checkbox"};
   std::string text = cat("  ", kKinds[int(input.kind)], ' ', input.name);
   if (!input.label.empty()) text += cat(" (", input.label, ')');
-  if (input.kind != Input::Kind::textlist) text += cat(" = ", in_quotes(input.value));
+  if (input.kind != Input::Kind::textlist) text += cat(" = ", quote(input.value));
   text += input.kind == Input::Kind::textlist ? cat(" (pick a row with ", input.name, "=CHG:N)\n") : "\n";
 
   TextRows rows;
@@ -108,7 +107,7 @@ std::string readable_form(Engine& engine, Player& viewer, const OpenForm& form) 
   const FormContents contents = read_form(form.text, form.node);
   std::string text = form.node ? cat("Screen of ", engine.map.name(*form.node), " at ", format_pos(*form.node))
                      : form.name.empty() ? "Inventory screen"
-                                         : cat("Form ", in_quotes(form.name));
+                                         : cat("Form ", quote(form.name));
   text += cat('\n', label_lines(contents.labels));
   if (!contents.item_images.empty()) text += cat("  pictures: ", join(contents.item_images, ", "), '\n');
   text += item_grids(contents) + button_lines(contents);

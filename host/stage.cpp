@@ -3,7 +3,6 @@
 #include <chrono>
 
 #include "host/command_error.h"
-#include "host/words.h"
 
 namespace hollowdeep {
 namespace {
@@ -31,7 +30,7 @@ void Stage::join(std::string_view name) {
 
 void Stage::act_as(std::string_view name) {
   if (!engine().objects.player(name))
-    throw CommandError(cat(in_quotes(name), " is not connected; connect with `join NAME`"));
+    throw CommandError(cat(quote(name), " is not connected; connect with `join NAME`"));
   current_ = name;
 }
 

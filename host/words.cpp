@@ -53,10 +53,6 @@ std::string take_word(std::string_view& text) {
   return word;
 }
 
-std::string in_quotes(std::string_view text) {
-  return cat('"', replace_all(replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n"), '"');
-}
-
 std::string nearest_name(std::string_view word, std::span<const std::string> names) {
   constexpr std::size_t kMostSlips = 2;
   std::string nearest;

@@ -13,9 +13,6 @@ bool is_command(std::string_view line);
 // Throws CommandError when a quote is left open.
 std::string take_word(std::string_view& text);
 
-// The text as one would type it: in quotes, with escapes.
-std::string in_quotes(std::string_view text);
-
 // The name that `word` was most likely meant to be, or "" when none is close.
 std::string nearest_name(std::string_view word, std::span<const std::string> names);
 

@@ -45,6 +45,10 @@ std::vector<std::string> split_keeping_empty(std::string_view text, char separat
   return parts;
 }
 
+std::string quote(std::string_view text) {
+  return cat('"', replace_all(replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n"), '"');
+}
+
 std::string join(std::span<const std::string> parts, std::string_view separator) {
   std::string out;
   for (const std::string& part : parts) {

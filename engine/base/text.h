@@ -34,6 +34,8 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 std::vector<std::string> split(std::string_view text, char separator);  // drops empty parts
 std::vector<std::string> split_keeping_empty(std::string_view text, char separator);
 std::string join(std::span<const std::string> parts, std::string_view separator);
+// In double quotes, with \\, \" and newlines escaped, as the console and item strings read it back.
+std::string quote(std::string_view text);
 
 // Up to 14 significant digits, no trailing zeros, never "-0".
 std::string format_number(double number);

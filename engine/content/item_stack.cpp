@@ -20,7 +20,7 @@ int take_number(std::string_view& text, int fallback) {
 
 std::string quote_if_needed(const std::string& meta) {
   if (meta.find_first_of(" \t\n\r\f\v\"") == meta.npos) return meta;
-  return cat('"', replace_all(replace_all(replace_all(meta, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n"), '"');
+  return quote(meta);
 }
 
 std::string unquote(std::string_view text) {

@@ -35,6 +35,7 @@ TEST(Text, SplitsJoinsAndReplaces) {
   EXPECT_EQ(join(split_keeping_empty(",a,,b,", ','), "+"), "+a++b+");
   EXPECT_EQ(replace_all("aaa", "a", "aa"), "aaaaaa");
   EXPECT_EQ(replace_all("abc", "", "x"), "abc");
+  EXPECT_EQ(quote("say \"hi\"\\\n"), R"("say \"hi\"\\\n")");
 }
 
 TEST(Bytes, ValuesComeBackAndEveryTruncationThrows) {

@@ -1,7 +1,5 @@
 #include "tests/host/hardening/random_player.h"
 
-#include "host/words.h"
-
 namespace hollowdeep {
 namespace {
 
@@ -82,13 +80,13 @@ RandomPlayer::Lines RandomPlayer::answer_the_screen(Stage& stage) {
   if (!screen.buttons.empty()) {
     const std::string& button = random_.pick(screen.buttons).name;
     remember(fields_seen_, button, random_);
-    line += " " + in_quotes(button);
+    line += " " + quote(button);
   }
   for (const FormContents::Input& input : screen.inputs) {
     remember(fields_seen_, input.name, random_);
     if (random_.one_in(2))
-      line += " " + in_quotes(cat(input.name, "=",
-                                  input.entries.empty() || random_.one_in(3) ? text() : random_.pick(input.entries)));
+      line += " " + quote(cat(input.name, "=",
+                              input.entries.empty() || random_.one_in(3) ? text() : random_.pick(input.entries)));
   }
   return {line};
 }
@@ -98,9 +96,9 @@ RandomPlayer::Lines RandomPlayer::forge_a_form(Stage&) {
   if (const std::size_t cut = form.find('_'); cut != form.npos && random_.one_in(2))
     form = cat(form.substr(0, cut + 1),
                notation::serialize(arena_ + NodePos{random_.between(-3, 3), 0, random_.between(-3, 3)}));
-  std::string line = "forge " + in_quotes(form);
+  std::string line = "forge " + quote(form);
   for (int fields = random_.between(1, 4); fields > 0; --fields)
-    line += " " + in_quotes(cat(random_.pick(fields_seen_), "=", text()));
+    line += " " + quote(cat(random_.pick(fields_seen_), "=", text()));
   return {line};
 }
 
@@ -163,7 +161,7 @@ RandomPlayer::Lines RandomPlayer::tend_the_world(Stage& stage) {
                                   "powered", "heat", "fuel_time"});
   return {one_of({cat("sethp ", random_.between(0, 20)), "sethp 0", cat("time ", random_.real()), "unload", "save",
                   "load " + floor, cat("fill ", floor, " default:stone"), "give " + stack(stage), "grant interact",
-                  "revoke fly", cat("setmeta ", place(), " ", key, " ", in_quotes(text())),
+                  "revoke fly", cat("setmeta ", place(), " ", key, " ", quote(text())),
                   cat("setslot ", slot(stage), " ", stack(stage))})};
 }
 
@@ -191,8 +189,8 @@ std::string RandomPlayer::stack(Stage& stage) {
   const ItemDef* item = random_.pick(stage.engine().items.all());
   for (int tries = random_.between(0, 8); tries > 0 && item->type == ItemType::node; --tries)
     item = random_.pick(stage.engine().items.all());
-  const std::string plain = cat(in_quotes(item->name), " ", random_.between(1, item->stack_max));
-  return random_.one_in(5) ? cat(plain, " ", random_.between(0, kMaxWear), " ", in_quotes(text())) : plain;
+  const std::string plain = cat(quote(item->name), " ", random_.between(1, item->stack_max));
+  return random_.one_in(5) ? cat(plain, " ", random_.between(0, kMaxWear), " ", quote(text())) : plain;
 }
 
 std::string RandomPlayer::slot(Stage& stage) {
