@@ -1,3 +1,4 @@
+#include "mods/ambience_by_morrow/sound_lists.h"
 #include "mods/default/default.h"
 #include "mods/game_rules/pages.h"
 #include "mods/recipedex/craft_index.h"
@@ -123,6 +124,34 @@ TEST(Ambience, ADiverHearsOnlyBubblesAndGaspsOnSurfacing) {
   ann.go_to({9, -0.5, 0});
   world.step(1);
   EXPECT_THAT(world.sounds(), Contains("drowning_gasp"));
+}
+
+// A sound that was cut off and begun again runs its full length, whenever the first one would have ended.
+TEST(Ambience, ASoundBegunAgainIsNotCutShortByTheOneBefore) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  world.fill({{-3, -5, -3}, {3, -1, 3}}, "default:liquid_water_source");
+  ann.go_to({0, -5.5, 0});
+  world.step(1.5);
+  ann.go_to({9, -0.5, 0});
+  world.step(1);
+  ann.go_to({0, -5.5, 0});
+  world.events.clear();
+  world.step(1);
+  ASSERT_EQ(world.sounds().size(), 1U);
+  const std::string again = world.sounds().front();
+
+  const auto stopped = [&] {
+    return std::ranges::any_of(
+        world.events, [&](const Event& event) { return event.type == Event::Type::sound_stop && event.name == again; });
+  };
+  double length = 0;
+  for (const auto& list : ambience_by_morrow::kSoundLists)
+    for (const auto& entry : list.entries)
+      if (entry.name == again) length = entry.seconds;
+  double heard = 0;
+  for (; heard < 20 && !stopped(); heard += 0.1) world.step(0.1);
+  EXPECT_GE(heard, length - 1) << again;  // it began within the last second
 }
 
 }  // namespace
