@@ -123,7 +123,7 @@ class HungerLoop {
   void watch_hp(Turn& turn) const {
     const int hp = turn.player.hp();
     int& recorded = d_.oldHPs.ensure(turn.player, hp);
-    // The record may come from a save file that holds any number, which would be no change of HP.
+    // Only a damaged save file holds a record that no player can have, and it counts as no change.
     if (recorded < 0 || recorded > Player::kMaxHp) recorded = hp;
     turn.hp_lost = std::exchange(recorded, hp) - hp;
     if (turn.hp_lost == 0) return;
