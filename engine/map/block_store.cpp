@@ -76,9 +76,10 @@ void BlockStore::save() {
 
 void BlockStore::save_some_quiet() {
   // A bulk write away from the players, such as a layer of bedrock laid under new land, changes thousands of blocks
-  // within a few seconds. About this many a step keeps up with it.
-  constexpr std::size_t kBlocksAStep = 48;
-  constexpr Millis kSearchPeriod = 1000;
+  // within a few seconds. About this many a step keeps up with it. A search passes over every loaded block, which
+  // costs a few milliseconds in a busy world, so it is not made every step.
+  constexpr std::size_t kBlocksAStep = 64;
+  constexpr Millis kSearchPeriod = 3000;
   if (quiet_.empty() && clock_.now() >= next_quiet_search_) {
     next_quiet_search_ = clock_.now() + kSearchPeriod;
     for (const Block* block : blocks_.unsaved())
