@@ -120,6 +120,14 @@ Json move_items(Stage& stage, Arguments& args) {
   const ItemStack offered = stage.player().inventory.get("craftpreview", 1);
   const int moved = actions.move(from, to, count);
   Json reply{{"moved", moved}};
+  // Say why nothing moved where the slots show it; anything else the game refused.
+  if (moved == 0) {
+    const Inventory* source = find_inventory(stage.engine(), stage.player(), from.location);
+    if (source && source->get(from.list, from.index).empty())
+      reply["hint"] = cat(slot_name(from), " is empty");
+    else if (slot_name(from) == slot_name(to))
+      reply["hint"] = "a stack moved onto its own slot stays where it is";
+  }
   if (from.list == "craftpreview" && from.location == InventoryLocation())
     reply["crafted"] = json_of(offered.with_count(moved));
   return reply;

@@ -119,8 +119,10 @@ End reach(Engine& engine, Player& player, const FormContents& screen, const Slot
   if (!is_own(slot, "main") && !screen.shows(slot.location, slot.list, slot.index))
     throw ActionError(cat("the open screen does not show the slot ", name, "; see `form`"));
   Inventory* inventory = find_inventory(engine, player, slot.location);
-  if (!inventory || slot.index < 1 || slot.index > inventory->size(slot.list))
-    throw ActionError(cat("there is no slot ", name));
+  const int size = inventory ? inventory->size(slot.list) : 0;
+  if (size == 0) throw ActionError(cat("there is no slot ", name, ": there is no list ", quote(slot.list), " there"));
+  if (slot.index < 1 || slot.index > size)
+    throw ActionError(cat("there is no slot ", name, ": ", slot.list, " has slots 1 to ", size));
   return {slot, *inventory, rules_at(engine, slot.location)};
 }
 

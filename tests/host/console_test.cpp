@@ -104,6 +104,7 @@ TEST_F(ConsoleTest, ABadCommandSaysWhatIsWrongAndChangesNothing) {
       {"setslot main:1@0,nan,0 test:gem", "X,Y,Z"},
       {"move main:1 shelf:1@nowhere", "no detached inventory"},
       {"move main:1 shelf:1@vault", "does not show"},
+      {"move main:37 main:1", "main has slots 1 to 36"},
       {"list things", "KIND must be"},
       {"as bob", "not connected"},
       {"join \"a b\"", "1 to 20"},
@@ -154,6 +155,20 @@ TEST_F(ConsoleTest, AMoveOutOfThePreviewCrafts) {
   EXPECT_EQ(ok("move craftpreview:1 main:1")["crafted"]["count"], 2);
   EXPECT_EQ(ok("craft")["crafted"]["name"], "test:block");
   EXPECT_EQ(ok("craft")["crafted"], nullptr);
+}
+
+TEST_F(ConsoleTest, AMoveOfNothingSaysWhy) {
+  ok("setslot main:1 test:gem 2");
+  const std::pair<const char*, const char*> cases[] = {
+      {"move main:2 main:3", "main:2 is empty"},
+      {"move main:1 main:1", "onto its own slot"},
+  };
+  for (const auto& [line, why] : cases) {
+    const Json reply = ok(line);
+    EXPECT_EQ(reply["moved"], 0) << line;
+    EXPECT_THAT(reply.value("hint", ""), HasSubstr(why)) << line;
+  }
+  EXPECT_FALSE(ok("move main:1 main:2").contains("hint"));
 }
 
 TEST_F(ConsoleTest, OperatorsAndQueriesLoadWhatTheyName) {
