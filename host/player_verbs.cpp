@@ -135,7 +135,19 @@ Json move_items(Stage& stage, Arguments& args) {
 
 Json craft(Stage& stage, Arguments& args) {
   args.end();
-  return {{"crafted", json_of(stage.actions().craft())}};
+  const Inventory& own = stage.player().inventory;
+  const ItemStack offered = own.get("craftpreview", 1);
+  const ItemStack crafted = stage.actions().craft();
+  Json reply{{"crafted", json_of(crafted)}};
+  if (crafted.empty()) {
+    if (own.is_empty("craft"))
+      reply["hint"] = "the grid is empty; `move` items into the craft slots that `form` shows";
+    else if (offered.empty())
+      reply["hint"] = "the grid matches no recipe; `item ID` shows the recipes of an item";
+    else if (!own.has_room("main", offered))
+      reply["hint"] = "main has no room for it";
+  }
+  return reply;
 }
 
 // A named form is shown anew by an event. The inventory screen and a node's screen change without one.

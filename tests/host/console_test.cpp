@@ -153,8 +153,21 @@ TEST_F(ConsoleTest, AMoveOutOfThePreviewCrafts) {
   player().show_form("test", Form(5, 5).list(kOwnInventory, "craftpreview", {}));
   ok("setslot craft:2 test:gem 2");
   EXPECT_EQ(ok("move craftpreview:1 main:1")["crafted"]["count"], 2);
-  EXPECT_EQ(ok("craft")["crafted"]["name"], "test:block");
-  EXPECT_EQ(ok("craft")["crafted"], nullptr);
+  const Json made = ok("craft");
+  EXPECT_EQ(made["crafted"]["name"], "test:block");
+  EXPECT_FALSE(made.contains("hint"));
+  EXPECT_THAT(ok("craft").value("hint", ""), HasSubstr("the grid is empty"));
+
+  ok("setslot craft:2 test:block");
+  ok("step");
+  EXPECT_THAT(ok("craft").value("hint", ""), HasSubstr("matches no recipe"));
+
+  ok("setslot craft:2 test:gem");
+  for (int slot = 1; slot <= 36; ++slot) ok(cat("setslot main:", slot, " test:block 99"));
+  ok("step");
+  const Json full = ok("craft");
+  EXPECT_EQ(full["crafted"], nullptr);
+  EXPECT_THAT(full.value("hint", ""), HasSubstr("no room"));
 }
 
 TEST_F(ConsoleTest, AMoveOfNothingSaysWhy) {
