@@ -82,8 +82,25 @@ Json wield(Stage& stage, Arguments& args) {
   return {};
 }
 
+// A punch at an object tells what it left of the object's health, and why it did less than it could.
 Json punch(Stage& stage, Arguments& args) {
-  return aim(stage, args, args.target(stage.player()), &PlayerActions::punch);
+  Player& player = stage.player();
+  const Pointed target = args.target(player);
+  const std::optional<Millis> previous = player.last_punch;
+  const double interval = stage.engine().items.tool_capabilities(player.wielded().name).full_punch_interval;
+  Json reply = aim(stage, args, target, &PlayerActions::punch);
+  if (!target.is_object()) return reply;
+
+  const Object* object = stage.engine().objects.find(target.object);
+  reply["target_hp"] = object && !object->is_gone() ? object->hp() : 0;
+  if (previous && player.last_punch != previous) {
+    const double since = to_seconds(*player.last_punch - *previous);
+    if (since < interval)
+      reply["hint"] =
+          cat("it came ", format_number(since), " s after the last punch, so it did only part of its damage; ",
+              "a full one needs ", format_number(interval), " s between punches");
+  }
+  return reply;
 }
 
 Json dig(Stage& stage, Arguments& args) {

@@ -208,10 +208,20 @@ TEST_F(ConsoleTest, TheNearestOfAKindIsOneThatCanBeAimedAt) {
   Object* hidden = spawn("1 0.5 0");
   Object* farther = spawn("4 0.5 0");
   hidden->set_body({.box = {}});
+  farther->set_hp(10);
   const auto punched = [&] { return farther->hp(); };
   const int before = punched();
   ok("punch #test:dummy");
   EXPECT_LT(punched(), before);
+
+  ok("step 0.2");
+  const Json soon = ok("punch #test:dummy");
+  EXPECT_EQ(soon["target_hp"], farther->hp());
+  EXPECT_THAT(soon.value("hint", ""), HasSubstr("a full one needs 1 s"));
+  ok("step 1");
+  const Json full = ok("punch #test:dummy");
+  EXPECT_FALSE(full.contains("hint"));
+  EXPECT_EQ(full["target_hp"], soon["target_hp"].get<int>() - 1);
 
   farther->set_body({.box = {}});
   EXPECT_THAT(console.run("punch #test:dummy").error.value_or(""), HasSubstr("has a box to aim at"));
