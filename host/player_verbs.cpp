@@ -88,12 +88,13 @@ Json punch(Stage& stage, Arguments& args) {
   const Pointed target = args.target(player);
   const std::optional<Millis> previous = player.last_punch;
   const double interval = stage.engine().items.tool_capabilities(player.wielded().name).full_punch_interval;
+  const bool may_punch = player.hp() > 0 && stage.engine().access.has(player, "interact");
   Json reply = aim(stage, args, target, &PlayerActions::punch);
   if (!target.is_object()) return reply;
 
   const Object* object = stage.engine().objects.find(target.object);
   reply["target_hp"] = object && !object->is_gone() ? object->hp() : 0;
-  if (previous && player.last_punch != previous) {
+  if (may_punch && previous && player.last_punch) {
     const double since = to_seconds(*player.last_punch - *previous);
     if (since < interval)
       reply["hint"] =

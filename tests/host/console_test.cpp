@@ -214,7 +214,6 @@ TEST_F(ConsoleTest, TheNearestOfAKindIsOneThatCanBeAimedAt) {
   ok("punch #test:dummy");
   EXPECT_LT(punched(), before);
 
-  ok("step 0.2");
   const Json soon = ok("punch #test:dummy");
   EXPECT_EQ(soon["target_hp"], farther->hp());
   EXPECT_THAT(soon.value("hint", ""), HasSubstr("a full one needs 1 s"));
