@@ -164,6 +164,18 @@ TEST_F(ConsoleTest, OperatorsAndQueriesLoadWhatTheyName) {
   EXPECT_EQ(ok("node 32000 32000 -32000")["param2"], 3);
 }
 
+TEST_F(ConsoleTest, ANodesScreenIsNotPrintedAsCode) {
+  ok("set 0 0 0 test:block");
+  for (const char* key : {"formspec", "formspect"})
+    ok(cat("setmeta 0 0 0 ", key, " size[9,7]list[context;main;0,0;9,3;]"));
+  ok("setmeta 0 0 0 infotext Chest");
+  EXPECT_EQ(read("node 0 0 0"),
+            "test:block, param2 0, light 0\n"
+            "  formspec: right-click to see it\n"
+            "  formspect: right-click to see it\n"
+            "  infotext = \"Chest\"\n");
+}
+
 TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
   const Json id = ok("spawn test:dummy 3 0.5 0")["id"];
   EXPECT_THAT(json_line(ok("objects 5")["objects"]),
