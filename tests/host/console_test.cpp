@@ -34,6 +34,7 @@ struct ConsoleTest : testing::Test {
   void register_props(Game& game) {
     Engine& engine = game.engine;
     engine.items.register_node("test:block", {});
+    engine.items.register_node("test:other", {});
     engine.items.register_craftitem("test:gem", {});
     engine.recipes.shapeless("test:block 2", {"test:gem"});
     engine.objects.register_entity<Dummy>("test:dummy");
@@ -271,6 +272,17 @@ TEST_F(ConsoleTest, TheViewLooksUnderARoof) {
   EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..b\n.@.\n...\n"), HasSubstr("b  test:block")));
   ok("fill -1 4 -1 1 4 1 test:block");
   EXPECT_THAT(read("view 1"), HasSubstr("\n..b\n.@.\n...\n"));
+}
+
+TEST_F(ConsoleTest, TheViewsLegendExplainsOnlyWhatItShows) {
+  ok("fill -1 -1 -1 1 -1 1 test:block");
+  ok("set 0 -1 0 test:other");
+  ok("spawn test:dummy 0 0.5 0");
+  const std::string view = read("view 1");
+  EXPECT_THAT(view, AllOf(HasSubstr("\n...\n.@.\n...\n"), HasSubstr("test:block"), HasSubstr("ann, at")));
+  EXPECT_THAT(view, AllOf(Not(HasSubstr("test:other")), Not(HasSubstr("an entity"))));
+  ok("spawn test:dummy 1 0.5 1");
+  EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..*\n.@.\n"), HasSubstr("an entity")));
 }
 
 }  // namespace
