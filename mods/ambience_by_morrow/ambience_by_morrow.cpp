@@ -35,9 +35,12 @@ bool Ambience::fits(Setting setting, const Player& player) const {
 
 void Ambience::start(Player& player, const SoundList& list) {
   const SoundList::Entry& entry = engine_.random.pick(list.entries);
-  handle(player, list) =
+  const int playing = handle(player, list) =
       engine_.effects.play({.name = std::string(entry.name), .to = player.name(), .gain = list.gain});
-  engine_.after(entry.seconds, player, [this, &list](Player& listener) { stop(listener, list); });
+  // The list may have been cut off and begun again since, and that sound has a length of its own.
+  engine_.after(entry.seconds, player, [this, &list, playing](Player& listener) {
+    if (handle(listener, list) == playing) stop(listener, list);
+  });
 }
 
 void Ambience::stop(const Player& player, const SoundList& list) {

@@ -40,8 +40,15 @@ ItemStack share_of(const Items& items, ItemStack stack, int percent) {
 
 }  // namespace
 
+// The store is filled and emptied by the game alone; no screen shows it, and a screen that names it reaches nothing.
+InventoryRules sealed() {
+  return {.allow_put = [](const SlotChange&) { return 0; },
+          .allow_take = [](const SlotChange&) { return 0; },
+          .allow_move = [](const SlotMove&) { return 0; }};
+}
+
 void create_ghost_store(Default& d, const Player& player) {
-  make_room_for(d.engine.detached.create(store_name(player)), player);
+  make_room_for(d.engine.detached.create(store_name(player), sealed()), player);
   load_ginv(d, player);
 }
 

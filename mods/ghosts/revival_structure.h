@@ -11,7 +11,6 @@ struct RevivalStructure {
   int count = 0;  // of filled cells
   int value = 0;  // of their materials
 
-  bool complete() const { return count == kCells; }
   int percent_finished() const;
   int cmplt() const;  // the percent of a ghost's items that come back
 };

@@ -23,7 +23,7 @@ class StarterChests {
   void open(NodePos pos, Node, Player& player, ItemStack&) {
     const std::string name = inventory_name(player);
     Inventory* supply = engine_.detached.find(name);
-    if (!supply) supply = &engine_.detached.create(name, {.on_take = [this](const SlotChange& take) { record(take); }});
+    if (!supply) supply = &engine_.detached.create(name, rules_for(player.name()));
     source_.ensure(player, pos);
 
     const NodeMeta& meta = engine_.map.read_meta(pos);
@@ -45,6 +45,15 @@ class StarterChests {
   std::string inventory_name(const Player& player) const {
     const Inventory* taken = engine_.detached.find(player.name());
     return taken && !taken->has_list(kList) && !taken->lists().empty() ? "ruzevavi:" + player.name() : player.name();
+  }
+
+  // A supply is named after its player, so any screen could name it: only that player may reach into it.
+  InventoryRules rules_for(const std::string& owner) {
+    const auto own = [owner](const Player& player, int count) { return player.name() == owner ? count : 0; };
+    return {.allow_put = [own](const SlotChange& put) { return own(put.player, put.stack.count); },
+            .allow_take = [own](const SlotChange& take) { return own(take.player, take.stack.count); },
+            .allow_move = [own](const SlotMove& move) { return own(move.player, move.stack.count); },
+            .on_take = [this](const SlotChange& take) { record(take); }};
   }
 
   void record(const SlotChange& take) {

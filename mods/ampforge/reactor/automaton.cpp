@@ -17,11 +17,4 @@ int Automaton::take(int slot) {
   return value;
 }
 
-void Automaton::print_all(const Log& log) const {
-  for (int slot = 1; slot <= size(); ++slot) {
-    log.print(cat("index: ", slot));
-    log.print(cat("value: ", (*this)[slot]));
-  }
-}
-
 }  // namespace hollowdeep::ampforge

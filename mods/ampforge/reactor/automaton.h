@@ -41,8 +41,6 @@ class Automaton {
     }
   }
 
-  void print_all(const Log& log) const;  // for debugging
-
  private:
   std::string_view name_;
   std::vector<int> values_;

@@ -117,12 +117,13 @@ void sort_inv(Default& d, const Submission& submission) {
 void register_form_hook(Default& d) {
   d.engine.hooks.form.add([&d](Player& player, std::string_view form, const Fields& fields) {
     const Submission submission{player, form, fields};
-    if (submission.has("cookdex"))
+    if (submission.has("cookdex")) {
       show_craft_guide(d, player);
-    else if (submission.has("summon"))
-      show_summon_screen(d, player, 0);
-    else if (!submission.has("skins"))  // that button belongs to a skins package, and the game ships none
+    } else if (submission.has("summon")) {
+      if (d.got_wikki.has(player)) show_summon_screen(d, player, 0);  // the button comes with her rescue
+    } else if (!submission.has("skins")) {  // that button belongs to a skins package, and the game ships none
       sort_inv(d, submission);
+    }
     return false;
   });
 }

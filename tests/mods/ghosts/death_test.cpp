@@ -48,6 +48,24 @@ TEST_F(Death, EscapeMakesAGhostWhoseItemsAreStored) {
   EXPECT_EQ(ann->physics.jump, 1.05);
 }
 
+TEST_F(Death, NoScreenReachesTheStoredItems) {
+  ann.give("default:dirt 5");
+  die();
+  ann.close();
+  auto bob = world.join("bob");
+  bob.give("default:stone 2");
+  // As a dishonest client's screen, or the editor's form tester, could name the store.
+  for (TestPlayer* player : {&ann, &bob})
+    (*player)->show_form("any", "size[8,8]list[detached:ghosts_ann;main;0,0;8,4;]list[current_player;main;0,5;8,4;]");
+
+  EXPECT_EQ(bob.move(detached_slot("ghosts_ann", "main", 1), {"main", 9}), 0);
+  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ghosts_ann", "main", 2)), 0);
+  EXPECT_EQ(ann.move(detached_slot("ghosts_ann", "main", 1), {"main", 9}), 0);
+  EXPECT_EQ(ann.move(detached_slot("ghosts_ann", "main", 1), detached_slot("ghosts_ann", "main", 3)), 0);
+  EXPECT_EQ(world.engine().detached.find("ghosts_ann")->get("main", 1), "default:dirt 5");
+  EXPECT_TRUE(ann->inventory.is_empty("main"));
+}
+
 TEST_F(Death, QuickReincarnationDropsEverythingAndShrinksThePack) {
   ann.go_to({20, -0.5, 0});
   ann.give("default:dirt 5");

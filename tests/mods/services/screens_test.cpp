@@ -1,3 +1,4 @@
+#include "mods/ambience_by_morrow/sound_lists.h"
 #include "mods/default/default.h"
 #include "mods/game_rules/pages.h"
 #include "mods/recipedex/craft_index.h"
@@ -91,6 +92,26 @@ TEST(StarterChest, EachChestSuppliesEachPlayerOnce) {
   EXPECT_FALSE(world.engine().detached.find("creative")->has_list("initial"));
 }
 
+TEST(StarterChest, NobodyReachesAnotherPlayersSupply) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  world.set({2, 0, 0}, "ruzevavi:chest");
+  ann.rightclick({2, 0, 0});
+  bob.give({"default:dirt", 5});
+  // As a screen of a dishonest client, or the editor's form tester, could show it.
+  bob->show_form("any", "size[8,8]list[detached:ann;initial;0,0;4,1;]list[current_player;main;0,2;8,4;]");
+
+  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), {"main", 9}), 0);
+  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), detached_slot("ann", "initial", 2)), 0);
+  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ann", "initial", 1)), 0);
+  EXPECT_EQ(bob.count("default:apple"), 0);
+
+  EXPECT_EQ(ann.move(detached_slot("ann", "initial", 1), {"main", 9}), 30);
+  ann.rightclick({2, 0, 0});
+  EXPECT_THAT(ann.screen().text, Not(HasSubstr("default:apple")));
+}
+
 TEST(Ambience, ADiverHearsOnlyBubblesAndGaspsOnSurfacing) {
   TestWorld world;
   auto ann = world.join("ann");
@@ -103,6 +124,34 @@ TEST(Ambience, ADiverHearsOnlyBubblesAndGaspsOnSurfacing) {
   ann.go_to({9, -0.5, 0});
   world.step(1);
   EXPECT_THAT(world.sounds(), Contains("drowning_gasp"));
+}
+
+// A sound that was cut off and begun again runs its full length, whenever the first one would have ended.
+TEST(Ambience, ASoundBegunAgainIsNotCutShortByTheOneBefore) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  world.fill({{-3, -5, -3}, {3, -1, 3}}, "default:liquid_water_source");
+  ann.go_to({0, -5.5, 0});
+  world.step(1.5);
+  ann.go_to({9, -0.5, 0});
+  world.step(1);
+  ann.go_to({0, -5.5, 0});
+  world.events.clear();
+  world.step(1);
+  ASSERT_EQ(world.sounds().size(), 1U);
+  const std::string again = world.sounds().front();
+
+  const auto stopped = [&] {
+    return std::ranges::any_of(
+        world.events, [&](const Event& event) { return event.type == Event::Type::sound_stop && event.name == again; });
+  };
+  double length = 0;
+  for (const auto& list : ambience_by_morrow::kSoundLists)
+    for (const auto& entry : list.entries)
+      if (entry.name == again) length = entry.seconds;
+  double heard = 0;
+  for (; heard < 20 && !stopped(); heard += 0.1) world.step(0.1);
+  EXPECT_GE(heard, length - 1) << again;  // it began within the last second
 }
 
 }  // namespace

@@ -57,6 +57,7 @@ struct Summon : testing::Test {
     ItemDef handle;
     handle.groups = {{"derzhalo", 2}};
     world.engine().items.register_craftitem("test:handle", handle);
+    world.default_().got_wikki.set("beacon7");
     player.forge("", {{"summon", ""}});
   }
 
@@ -72,6 +73,17 @@ struct Summon : testing::Test {
   TestWorld world{{.on_disk = true}};
   TestPlayer player = world.join("beacon7");
 };
+
+TEST(SummonButton, OpensNothingBeforeTheRescue) {
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+  ann.forge("", {{"summon", ""}});
+  EXPECT_FALSE(ann->open_form);
+
+  world.default_().got_wikki.set("ann");
+  ann.forge("", {{"summon", ""}});
+  EXPECT_EQ(ann.screen().name, "wikki_ann");
+}
 
 TEST_F(Summon, RefillTurnsEctoplasmIntoMana) {
   EXPECT_EQ(put("default:stone", "summon_ecto"), 0);

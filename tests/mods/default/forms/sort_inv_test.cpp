@@ -82,6 +82,7 @@ TEST(Dispatch, EachScreenReachesItsBranches) {
   world.default_().form_branches = {note("pad "),   note("event "),  note("spawner "), note("beacon "),
                                     note("close "), note("locked "), note("shared "),  note("reincarnator ")};
   const auto at_node = [](const char* prefix) { return node_form_name(prefix, {1, 2, 3}); };
+  add_viewer(world.map(), {1, 2, 3}, "ann");  // a reincarnator answers only those it shows its screen to
 
   const std::pair<std::string, std::string> kCases[] = {
       {"teleport_pad", "pad "},
