@@ -61,7 +61,7 @@ Json json_of(const Animation& animation) {
 
 Json json_of(const Sky& sky) {
   return {{"type", sky.type},
-          {"colour", {sky.colour.r, sky.colour.g, sky.colour.b}},
+          {"colour", {json_of(sky.colour.r), json_of(sky.colour.g), json_of(sky.colour.b), json_of(sky.colour.a)}},
           {"textures", sky.textures},
           {"moon_texture", sky.moon_texture},
           {"day_night_ratio", sky.day_night_ratio ? json_of(*sky.day_night_ratio) : Json()}};

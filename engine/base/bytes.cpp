@@ -4,18 +4,10 @@
 
 namespace hollowdeep {
 
-void ByteWriter::u16(std::uint16_t value) {
-  u8(std::uint8_t(value));
-  u8(std::uint8_t(value >> 8));
-}
-
 void ByteWriter::varint(std::uint64_t value) {
   for (; value >= 0x80; value >>= 7) u8(std::uint8_t(value | 0x80));
   u8(std::uint8_t(value));
 }
-
-// The sign goes in the lowest bit, so that small negative numbers stay short.
-void ByteWriter::signed_varint(std::int64_t value) { varint(std::uint64_t(value) << 1 ^ std::uint64_t(value >> 63)); }
 
 void ByteWriter::real(double value) {
   const auto bits = std::bit_cast<std::uint64_t>(value);
@@ -29,11 +21,6 @@ void ByteWriter::vec3(Vec3 value) {
 void ByteWriter::string(std::string_view text) {
   varint(text.size());
   raw(text);
-}
-
-std::uint16_t ByteReader::u16() {
-  const std::string_view pair = raw(2);
-  return std::uint16_t(std::uint8_t(pair[0]) | std::uint8_t(pair[1]) << 8);
 }
 
 std::uint64_t ByteReader::varint() {
@@ -50,11 +37,6 @@ std::uint64_t ByteReader::varint_below(std::uint64_t limit) {
   const std::uint64_t value = varint();
   if (value >= limit) throw FormatError("a number is out of range");
   return value;
-}
-
-std::int64_t ByteReader::signed_varint() {
-  const std::uint64_t folded = varint();
-  return std::int64_t(folded >> 1) ^ -std::int64_t(folded & 1);
 }
 
 std::size_t ByteReader::count() {

@@ -18,9 +18,7 @@ struct FormatError : std::runtime_error {
 class ByteWriter {
  public:
   void u8(std::uint8_t value) { bytes_ += char(value); }
-  void u16(std::uint16_t value);
   void varint(std::uint64_t value);
-  void signed_varint(std::int64_t value);
   void real(double value);
   void vec3(Vec3 value);
   void string(std::string_view text);  // with its length
@@ -39,10 +37,8 @@ class ByteReader {
   explicit ByteReader(std::string_view bytes) : rest_(bytes) {}
 
   std::uint8_t u8() { return std::uint8_t(raw(1)[0]); }
-  std::uint16_t u16();
   std::uint64_t varint();
   std::uint64_t varint_below(std::uint64_t limit);  // for an index or an enumerator
-  std::int64_t signed_varint();
   // A varint that counts things of at least a byte each, so it is safe to reserve room for that many.
   std::size_t count();
   double real();

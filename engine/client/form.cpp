@@ -109,11 +109,6 @@ Form& Form::image_button(Rect rect, std::string_view image, std::string_view nam
   return element("image_button", cat(place(rect), then(image, name, label), look_arguments(look)));
 }
 
-Form& Form::image_button_exit(Rect rect, std::string_view image, std::string_view name, std::string_view label,
-                              const std::optional<ButtonLook>& look) {
-  return element("image_button_exit", cat(place(rect), then(image, name, label), look_arguments(look)));
-}
-
 Form& Form::item_image_button(Rect rect, std::string_view item, std::string_view name, std::string_view label) {
   return element("item_image_button", place(rect) + then(item, name, label));
 }
@@ -133,10 +128,6 @@ Form& Form::textarea(Rect rect, std::string_view name, std::string_view label, s
 Form& Form::read_only_text(Rect rect, std::string_view name, std::string_view text, int font_size,
                            std::string_view colour) {
   return element("textarea", place(rect) + then(name, "", text, cat(font_size), colour, flag(true)));
-}
-
-Form& Form::checkbox(Vec2 at, std::string_view name, std::string_view label, bool checked) {
-  return element("checkbox", position(at) + then(name, label, flag(checked)));
 }
 
 Form& Form::dropdown(Vec2 at, double width, std::string_view name, std::span<const std::string> entries, int selected) {

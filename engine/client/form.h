@@ -52,15 +52,12 @@ class Form {
   Form& button_exit(Rect rect, std::string_view name, std::string_view label);
   Form& image_button(Rect rect, std::string_view image, std::string_view name, std::string_view label = {},
                      const std::optional<ButtonLook>& look = {});
-  Form& image_button_exit(Rect rect, std::string_view image, std::string_view name, std::string_view label = {},
-                          const std::optional<ButtonLook>& look = {});
   Form& item_image_button(Rect rect, std::string_view item, std::string_view name, std::string_view label = {});
 
   Form& field(Rect rect, std::string_view name, std::string_view label, std::string_view value);
   Form& field(std::string_view name, std::string_view label, std::string_view value);  // laid out by the client
   Form& textarea(Rect rect, std::string_view name, std::string_view label, std::string_view value);
   Form& read_only_text(Rect rect, std::string_view name, std::string_view text, int font_size, std::string_view colour);
-  Form& checkbox(Vec2 at, std::string_view name, std::string_view label, bool checked);
   // `selected` counts from 1. A dropdown submits the chosen entry; a text list submits "CHG:" or "DCL:" and the row.
   Form& dropdown(Vec2 at, double width, std::string_view name, std::span<const std::string> entries, int selected);
   Form& textlist(Rect rect, std::string_view name, std::span<const std::string> entries,

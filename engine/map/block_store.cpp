@@ -71,6 +71,26 @@ void BlockStore::erase(BlockPos pos) {
 
 void BlockStore::save() {
   for (Block* block : blocks_.unsaved()) save(*block);
+  quiet_.clear();
+}
+
+void BlockStore::save_some_quiet() {
+  // A bulk write away from the players, such as a layer of bedrock laid under new land, changes thousands of blocks
+  // within a few seconds. About this many a step keeps up with it. A search passes over every loaded block, which
+  // costs a few milliseconds in a busy world, so it is not made every step.
+  constexpr std::size_t kBlocksAStep = 64;
+  constexpr Millis kSearchPeriod = 3000;
+  if (quiet_.empty() && clock_.now() >= next_quiet_search_) {
+    next_quiet_search_ = clock_.now() + kSearchPeriod;
+    for (const Block* block : blocks_.unsaved())
+      if (!block->active) quiet_.push_back(block->pos);
+  }
+  for (std::size_t saved = 0; saved < kBlocksAStep && !quiet_.empty(); quiet_.pop_back()) {
+    Block* block = blocks_.find(quiet_.back());
+    if (!block || block->active || !block->unsaved) continue;
+    save(*block);
+    ++saved;
+  }
 }
 
 // False when the block was never stored.

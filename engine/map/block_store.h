@@ -33,6 +33,9 @@ class BlockStore {
   void unload_unheld();
   void erase(BlockPos pos);
   void save();
+  // Hands the database a few changed blocks that lie away from every player, where little changes twice, so that
+  // the next save has less to pack at once. What it commits is the same.
+  void save_some_quiet();
 
  private:
   using Expiry = std::pair<Millis, BlockPos>;
@@ -53,6 +56,8 @@ class BlockStore {
   bool generating_ = false;
   std::set<BlockPos> damaged_;
   std::priority_queue<Expiry, std::vector<Expiry>, std::greater<>> expiries_;
+  std::vector<BlockPos> quiet_;  // changed and inactive when last looked for
+  Millis next_quiet_search_ = 0;
 };
 
 }  // namespace hollowdeep

@@ -167,6 +167,7 @@ void Map::update_blocks(std::span<const BlockPos> players, std::span<const Area>
   state_->active.update(players, kept);
   if (unload_now) state_->store.unload_unheld();
   state_->store.unload_expired();
+  state_->store.save_some_quiet();
 }
 
 void Map::end_step() {

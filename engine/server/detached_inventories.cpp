@@ -12,6 +12,4 @@ Inventory* DetachedInventories::find(std::string_view name) {
   return found ? &found->inventory : nullptr;
 }
 
-void DetachedInventories::erase(std::string_view name) { entries_.erase(std::string(name)); }
-
 }  // namespace hollowdeep

@@ -19,7 +19,6 @@ class DetachedInventories {
   Inventory& create(std::string_view name, InventoryRules rules = {});
   Inventory* find(std::string_view name);
   Entry* entry(std::string_view name) { return find_in(entries_, name); }
-  void erase(std::string_view name);
 
  private:
   const Items& items_;

@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -40,13 +41,21 @@ class OpenFile {
     return true;
   }
 
+  // Reads straight into room for the size the file has now, so that a file of tens of megabytes is not copied each
+  // time the text outgrows its room. A file that grows meanwhile is still read to its end.
   std::optional<std::string> read_all() {
-    std::string content;
-    char buffer[1 << 16];
-    while (const ssize_t count = ::read(descriptor_, buffer, sizeof buffer)) {
+    struct stat status {};
+    const std::size_t expected = ::fstat(descriptor_, &status) == 0 && status.st_size > 0 ? status.st_size : 0;
+    std::string content(expected + 1, '\0');
+    std::size_t size = 0;
+    for (;;) {
+      if (size == content.size()) content.resize(content.size() * 2);
+      const ssize_t count = ::read(descriptor_, content.data() + size, content.size() - size);
+      if (count == 0) break;
       if (count < 0 && errno != EINTR) return std::nullopt;
-      if (count > 0) content.append(buffer, count);
+      if (count > 0) size += count;
     }
+    content.resize(size);
     return content;
   }
 

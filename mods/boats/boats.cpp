@@ -26,10 +26,11 @@ class Boat final : public Entity {
   std::string static_data() const override { return format_number(v_); }
 
   void on_rightclick(Player& clicker) override {
-    if (driver_ == clicker.id()) {
+    const Player* seated = rower();
+    if (seated == &clicker) {
       driver_ = {};
       clicker.detach();
-    } else if (!driver_) {
+    } else if (!seated) {
       driver_ = clicker.id();
       clicker.attach_to(*this, {0, 0.5, 0});
       set_yaw(clicker.look_yaw());
@@ -43,12 +44,7 @@ class Boat final : public Entity {
 
   void on_step(double seconds) override {
     v_ = std::hypot(velocity().x, velocity().z) * get_sign(v_);
-    if (const Player* rower = engine_.objects.player(driver_)) {
-      if (rower->parent() == this)
-        row(rower->controls, seconds);
-      else
-        driver_ = {};
-    }
+    if (const Player* seated = rower()) row(seated->controls, seconds);
 
     const int way = get_sign(v_);
     v_ -= kDrag * way;
@@ -61,6 +57,12 @@ class Boat final : public Entity {
   }
 
  private:
+  // The one who sits in it now. A rower who left, teleported or was taken off by other means gave the seat up.
+  Player* rower() const {
+    Player* player = engine_.objects.player(driver_);
+    return player && player->parent() == this ? player : nullptr;
+  }
+
   void row(const Controls& keys, double seconds) {
     v_ += keys.up * kStroke - keys.down * kBackStroke;
     set_yaw(yaw() + (keys.left - keys.right) * kTurn * (1 + seconds));

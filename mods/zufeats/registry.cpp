@@ -15,7 +15,7 @@ void count_placement(Default& d, const Placement& placement) {
 void count_item(Default& d, const Player& player, std::string_view trigger, Counters& counters,
                 const ItemStack& stack) {
   if (stack.empty()) return;
-  run_trigger(d, player, trigger, ++counters[stack.name], [&](const Achievement& achievement) {
+  run_trigger(d, player, trigger, count_up(counters[stack.name]), [&](const Achievement& achievement) {
     return achievement.item && contains(stack.name, *achievement.item);
   });
 }

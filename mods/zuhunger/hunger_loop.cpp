@@ -122,7 +122,10 @@ class HungerLoop {
 
   void watch_hp(Turn& turn) const {
     const int hp = turn.player.hp();
-    turn.hp_lost = std::exchange(d_.oldHPs.ensure(turn.player, hp), hp) - hp;
+    int& recorded = d_.oldHPs.ensure(turn.player, hp);
+    // Only a damaged save file holds a record that no player can have, and it counts as no change.
+    if (recorded < 0 || recorded > Player::kMaxHp) recorded = hp;
+    turn.hp_lost = std::exchange(recorded, hp) - hp;
     if (turn.hp_lost == 0) return;
     turn.activity.hurt = true;
     turn.activity.regen = turn.hp_lost < 0 && hp > kNearlyWell;

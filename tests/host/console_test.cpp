@@ -185,6 +185,11 @@ TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
   ok("rightclick #" + id.dump());
 }
 
+TEST_F(ConsoleTest, TheSkyTintIsGivenWholeAndInTheUsualNumbers) {
+  player().sky.colour = {.r = 0, .g = 0.5, .b = 1, .a = 0.25};
+  EXPECT_EQ(json_line(ok("player")["sky"]["colour"]), "[0,0.5,1,0.25]");
+}
+
 TEST_F(ConsoleTest, APrivilegeThatOnlyACommandNamesCanBeGranted) {
   ok("grant unlisted");
   EXPECT_TRUE(engine().access.has("ann", "unlisted"));

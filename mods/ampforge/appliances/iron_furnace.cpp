@@ -20,8 +20,8 @@ Form fixed_screen() {
       .append(armour_lists())
       .append(sort_buttons())
       .append(player_lists({0, 4.2}))
-      .raw(fuel_spec)
-      .raw(production_spec);
+      .append(fuel_slot())
+      .append(production_slots());
 }
 
 void show_screen(Map& map, NodePos pos, Form screen) {

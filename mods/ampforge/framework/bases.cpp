@@ -23,9 +23,9 @@ void construct_with(Map& map, NodePos pos, std::initializer_list<std::string_vie
   on_construct(map, pos);
 }
 
-Form screen_with(const Ampforge& a, NodePos pos, std::string_view slots, const Form& energy_bar) {
+Form screen_with(const Ampforge& a, NodePos pos, const Form& slots, const Form& energy_bar) {
   Form screen;
-  screen.raw(a.common_spec).raw(slots).append(energy_bar).append(stressbar_spec(a.map, pos));
+  screen.raw(a.common_spec).append(slots).append(energy_bar).append(stressbar_spec(a.map, pos));
   return screen;
 }
 
@@ -72,13 +72,13 @@ int use_stored_energy(Map& map, NodePos pos, int amount) {
 void consumers::on_construct(Map& map, NodePos pos) { construct_with(map, pos, {"discharge"}); }
 
 Form consumers::get_formspec(const Ampforge& a, NodePos pos) {
-  return screen_with(a, pos, discharge_spec, vertical_chargebar_spec(a.map, pos));
+  return screen_with(a, pos, discharge_slot(), vertical_chargebar_spec(a.map, pos));
 }
 
 void generators::on_construct(Map& map, NodePos pos) { construct_with(map, pos, {"charge"}); }
 
 Form generators::get_formspec(const Ampforge& a, NodePos pos) {
-  return screen_with(a, pos, charge_spec, chargebar_spec(a.map, pos));
+  return screen_with(a, pos, charge_slot(), chargebar_spec(a.map, pos));
 }
 
 bool generators::produce(Ampforge& a, NodePos pos, int amount) {
@@ -95,7 +95,7 @@ bool generators::produce(Ampforge& a, NodePos pos, int amount) {
 void storage::on_construct(Map& map, NodePos pos) { construct_with(map, pos, {"charge", "discharge"}); }
 
 Form storage::get_formspec(const Ampforge& a, NodePos pos) {
-  return screen_with(a, pos, cat(charge_spec, discharge_spec), chargebar_spec(a.map, pos));
+  return screen_with(a, pos, charge_slot().append(discharge_slot()), chargebar_spec(a.map, pos));
 }
 
 bool storage::send(Ampforge& a, NodePos pos, int amount, NodePos direction) {

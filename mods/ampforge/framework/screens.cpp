@@ -23,6 +23,14 @@ std::string make_common_spec() {
       .text();
 }
 
+Form charge_slot() { return Form().list(kThisNode, "charge", {2, 1}); }
+
+Form discharge_slot() { return Form().list(kThisNode, "discharge", {2, 3}); }
+
+Form fuel_slot() { return Form().list(kThisNode, "fuel", {2, 3}); }
+
+Form production_slots() { return Form().list(kThisNode, "src", {2, 1}).list(kThisNode, "dst", {5, 1.5, 2, 2}); }
+
 std::string filled(BarImages bar, double percent) {
   return cat(bar.background, "^[lowpart:", percent, ':', bar.foreground);
 }

@@ -7,10 +7,10 @@
 namespace hollowdeep::ampforge {
 
 // The charge and input slots share a place, as do the discharge and fuel slots. No machine has both of a pair.
-inline constexpr std::string_view charge_spec = "list[current_name;charge;2,1;1,1;]";
-inline constexpr std::string_view discharge_spec = "list[current_name;discharge;2,3;1,1;]";
-inline constexpr std::string_view fuel_spec = "list[current_name;fuel;2,3;1,1]";
-inline constexpr std::string_view production_spec = "list[current_name;src;2,1;1,1;]list[current_name;dst;5,1.5;2,2;]";
+Form charge_slot();
+Form discharge_slot();
+Form fuel_slot();
+Form production_slots();  // the input, and the four of the output
 
 inline constexpr Rect image_location{2, 2};
 inline constexpr std::string_view kEmptyBar = "textures_charge_bg.png";

@@ -69,7 +69,7 @@ bool generation_abm(Ampforge& a, NodePos pos) {
 void show_generator_screen(Ampforge& a, NodePos pos, std::string_view source_image) {
   Form screen = generators::get_formspec(a, pos);
   screen.append(picture(image_location, source_image));
-  if (a.map.read_meta(pos).inventory().has_list("fuel")) screen.raw(fuel_spec);
+  if (a.map.read_meta(pos).inventory().has_list("fuel")) screen.append(fuel_slot());
   set_screen(a.map, pos, screen);
 }
 

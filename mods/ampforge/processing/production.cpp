@@ -58,6 +58,8 @@ class ProductionRun {
 
 void production_abm(Ampforge& a, NodePos pos) { ProductionRun(a, pos).run(); }
 
-Form production_screen(const Ampforge& a, NodePos pos) { return consumers::get_formspec(a, pos).raw(production_spec); }
+Form production_screen(const Ampforge& a, NodePos pos) {
+  return consumers::get_formspec(a, pos).append(production_slots());
+}
 
 }  // namespace hollowdeep::ampforge

@@ -1,5 +1,7 @@
 #include "mods/terramold/core/region_file.h"
 
+#include <charconv>
+#include <iterator>
 #include <unordered_set>
 
 #include "engine/base/letters.h"
@@ -12,7 +14,11 @@ namespace {
 constexpr std::size_t kMaxContentIds = 32'000;
 constexpr std::size_t kUsualEntrySize = 64, kMostReserved = 256 << 20;
 
-void add_field(std::string& text, std::string_view lead, int number) { (text += lead) += std::to_string(number); }
+void add_field(std::string& text, std::string_view lead, int number) {
+  char digits[16];
+  const auto end = std::to_chars(std::begin(digits), std::end(digits), number).ptr;
+  (text += lead).append(digits, end);
+}
 
 // A million entries are written far sooner as text than as one table.
 void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, std::string_view name_literal) {

@@ -1,3 +1,5 @@
+#include <charconv>
+
 #include "engine/base/letters.h"
 #include "mods/terramold/core/meta_table.h"
 #include "mods/terramold/core/region_file.h"
@@ -130,12 +132,75 @@ bool skip(std::string_view& text, std::string_view token) {
   return true;
 }
 
+// An entry exactly as this program writes it, {name = "...", param1 = 1, param2 = 2, x = 0, y = 0, z = 0} with
+// either param left out, read without building a table. Anything else, meta included, is for the general reader.
+class PlainEntry {
+ public:
+  explicit PlainEntry(std::string_view text) : rest_(text) {}
+
+  std::string_view rest() const { return rest_; }
+
+  bool read(Entries& entries) {
+    while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
+    const auto name = mark("{name = ") ? quoted() : std::nullopt;
+    if (!name) return false;
+    const auto param1 = mark(", param1 = ") ? whole(0, 255) : 0;
+    const auto param2 = mark(", param2 = ") ? whole(0, 255) : 0;
+    const auto x = mark(", x = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
+    const auto y = mark(", y = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
+    const auto z = mark(", z = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
+    if (!param1 || !param2 || !x || !y || !z || !mark("}")) return false;
+    entries.push_back({{*x, *y, *z}, std::string(*name), std::uint8_t(*param1), std::uint8_t(*param2)});
+    return true;
+  }
+
+ private:
+  bool mark(std::string_view text) {
+    if (!rest_.starts_with(text)) return false;
+    rest_.remove_prefix(text.size());
+    return true;
+  }
+
+  // Only a name without escapes: the general reader knows the rest.
+  std::optional<std::string_view> quoted() {
+    if (!mark("\"")) return std::nullopt;
+    const std::size_t end = rest_.find_first_of("\"\\\n");
+    if (end == 0 || end == rest_.npos || rest_[end] != '"') return std::nullopt;
+    const std::string_view text = rest_.substr(0, end);
+    rest_.remove_prefix(end + 1);
+    return text;
+  }
+
+  // Nine digits at most hold no number that the range check could get wrong.
+  std::optional<int> whole(int low, int high) {
+    const bool negative = mark("-");
+    const std::size_t digits = digits_at(rest_, 0);
+    if (digits == 0 || digits > 9) return std::nullopt;
+    int number = 0;
+    if (std::from_chars(rest_.data(), rest_.data() + digits, number).ec != std::errc()) return std::nullopt;
+    rest_.remove_prefix(digits);
+    if (negative) number = -number;
+    return number >= low && number <= high ? std::optional(number) : std::nullopt;
+  }
+
+  std::string_view rest_;
+};
+
+// A written entry takes at least this much text, which is how much room is worth setting aside for the entries.
+constexpr std::size_t kShortestWrittenEntry = 35;
+
 // Versions 4 and 5 are read an entry at a time, so that a large file is never held as one table.
 std::optional<Entries> read_list(std::string_view content) {
   if (!skip(content, "return") || !skip(content, "{")) return std::nullopt;
   Entries entries;
+  entries.reserve(content.size() / kShortestWrittenEntry);
   for (bool more = true; !skip(content, "}"); more = skip(content, ",")) {
-    const auto entry = more ? notation::read_value(content) : std::nullopt;
+    if (!more) return std::nullopt;
+    if (PlainEntry plain(content); plain.read(entries)) {
+      content = plain.rest();
+      continue;
+    }
+    const auto entry = notation::read_value(content);
     if (!entry || !add_entry(entries, *entry, *entry)) return std::nullopt;
   }
   return trimmed(content).empty() ? std::optional(std::move(entries)) : std::nullopt;

@@ -119,6 +119,23 @@ TEST_F(Loading, LandFollowsAPlayerAndLingersThirtySeconds) {
   EXPECT_TRUE(map->is_loaded(kSpot));
 }
 
+// Land away from the players goes to the database a little at a time between saves; what a save commits is still
+// the land as it stands then.
+TEST_F(Loading, ChangedLandAwayFromPlayersIsStoredAsItStandsAtTheSave) {
+  map->load(kSpot);
+  map->set(kSpot, "stone");
+  wait(1.5);
+  ASSERT_TRUE(database.has_block(Database::Layer::nodes, block_of(kSpot)));
+  map->set(kSpot.above(), "stone");
+  wait(1.5);
+  map->set(kSpot, "air");
+  restart();
+
+  map->load(kSpot);
+  EXPECT_EQ(map->name(kSpot), "air");
+  EXPECT_EQ(map->name(kSpot.above()), "stone");
+}
+
 TEST_F(Loading, ForceLoadingCountsItsHoldersAcrossARestart) {
   map->release_force_load(kSpot);
   map->force_load(kSpot);

@@ -67,6 +67,12 @@ TEST_F(Storage, FilesStayInsideTheFolderOnDiskAndInMemory) {
     EXPECT_TRUE(world->exists("schems/a..b"));
     EXPECT_EQ(world->read("schems/a..b"), content);
     EXPECT_EQ(world->read("schems"), std::nullopt);
+    for (const std::size_t size : {0, 1, 65'536, 300'001}) {
+      std::string long_content(size, 'x');
+      if (size > 0) long_content.back() = 'y';
+      EXPECT_EQ(world->write("long", long_content), std::nullopt);
+      EXPECT_EQ(world->read("long"), long_content) << size;
+    }
     EXPECT_TRUE(world->take_written());
     EXPECT_FALSE(world->take_written());
   }

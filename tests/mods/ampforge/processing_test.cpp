@@ -1,3 +1,4 @@
+#include "engine/client/form_reader.h"
 #include "mods/ampforge/framework/tubes.h"
 #include "tests/mods/ampforge/machine_world.h"
 
@@ -125,6 +126,28 @@ TEST(MachineScreen, ShowsTheLastRun) {
     world.meta(kOrigin).set_int("stress", stress);
     world.step(1);
     EXPECT_THAT(screen(), HasSubstr(look));
+  }
+}
+
+// What the screen does not lay out, a player cannot reach.
+TEST(MachineScreen, LaysOutTheSlotsOfEachKindOfMachine) {
+  const std::pair<std::string_view, std::vector<std::string_view>> kCases[] = {
+      {"macerator", {"components", "discharge", "src", "dst"}},
+      {"generator", {"components", "charge", "fuel"}},
+      {"solar_panel", {"components", "charge"}},
+      {"batbox", {"components", "charge", "discharge"}},
+      {"iron_furnace", {"fuel", "src", "dst"}},
+  };
+  for (const auto& [machine, lists] : kCases) {
+    MachineWorld world;
+    world.build(kOrigin, machine);
+    world.step(1);
+    const FormContents screen = read_form(world.meta(kOrigin).get("formspec"), kOrigin);
+    std::vector<std::string_view> shown;
+    for (const FormContents::Slots& slots : screen.slots)
+      if (slots.location == InventoryLocation{.kind = InventoryLocation::Kind::node, .pos = kOrigin})
+        shown.push_back(slots.list);
+    EXPECT_THAT(shown, testing::UnorderedElementsAreArray(lists)) << machine;
   }
 }
 

@@ -27,6 +27,27 @@ TEST(Boat, CarriesItsRowerToTheShoreAndIsNeverLost) {
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("boats:boat"));
 }
 
+// A rower who left, or who was taken off by other means, frees the seat for whoever comes next.
+TEST(Boat, ASeatThatItsRowerLeftIsFree) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  world.fill({{2, -2, -3}, {8, -1, 3}}, "default:liquid_water_source");
+  ann.place("boats:boat", {3, -1, 0});
+  Entity& boat = *world.entities("boats:boat").at(0);
+  ann.rightclick(boat);
+  ASSERT_EQ(ann->parent(), &boat);
+
+  ann.leave();
+  bob.rightclick(boat);
+  EXPECT_EQ(bob->parent(), &boat);
+
+  bob->detach();
+  ann = world.join("ann");
+  ann.rightclick(boat);
+  EXPECT_EQ(ann->parent(), &boat);
+}
+
 TEST(Boat, RisesSlowlyFromUnderWater) {
   TestWorld world;
   world.join("ann");

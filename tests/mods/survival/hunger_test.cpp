@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "tests/mods/survival/survival_world.h"
 
 namespace hollowdeep {
@@ -84,6 +86,19 @@ TEST(Hunger, EachActivityHasItsPrice) {
   EXPECT_NEAR(price([] {}), 0.001, 1e-9);
   world.step(1);
   EXPECT_NEAR(price([&] { world.set({3, 1, 4}, "default:liquid_water_source"); }), 0.0015, 1e-9);
+}
+
+TEST(Hunger, AnHpRecordThatNoPlayerCanHaveCostsNothing) {
+  SurvivalWorld world;
+  world.set_food(10, 10);
+  for (const int recorded : {std::numeric_limits<int>::min(), -1, Player::kMaxHp + 1}) {
+    SCOPED_TRACE(recorded);
+    world.d().oldHPs["ann"] = recorded;
+    world.exhaustion() = 0;
+    world.step();
+    EXPECT_NEAR(world.exhaustion(), 0.001, 1e-9);
+    EXPECT_EQ(world.saturation(), 10);
+  }
 }
 
 TEST(Hunger, GoingDownSolidNodesNamedLikeAirIsNoFall) {

@@ -1,4 +1,5 @@
 #include "mods/default/default.h"
+#include "mods/terramold/core/region_file.h"
 #include "tests/mods/terramold/editing_fixture.h"
 
 namespace hollowdeep::terramold {
@@ -48,6 +49,41 @@ TEST_F(Editing, EveryVersionIsReadAsDataOrNotAtAll) {
     ASSERT_TRUE(world.engine().save_file("schems/old.planm", text));
     EXPECT_EQ(say("//load old"), reply) << text;
     EXPECT_EQ(letters({{1, 10, 0}, {2, 10, 0}}), reply[0] == '1' ? "A." : "..") << text;
+  }
+}
+
+// Entries in the form that //save writes are read by a short road; every text must read as the general reader has it.
+TEST(RegionFile, EntriesReadAsTheGeneralReaderReadsThem) {
+  const auto describe = [](const std::optional<Entries>& entries) {
+    if (!entries) return std::string("invalid");
+    std::string text;
+    for (const Entry& entry : *entries)
+      text += cat(entry.offset.x, ' ', entry.offset.y, ' ', entry.offset.z, ' ', entry.name, ' ', int(entry.param1),
+                  ' ', int(entry.param2), entry.meta ? " meta" : "", ';');
+    return text;
+  };
+  const char* const kLists[] = {
+      R"({{name = "test:A", x = 0, y = 0, z = 0}, {name = "test:B", param1 = 3, param2 = 255, x = -7, y = 64000, z = 12}})",
+      R"({{name = "test:A", param2 = 9, x = 007, y = -0, z = 1}})",
+      R"({{name="test:A",x=1,y=2,z=3}, { name = "test:A" , x = 1 , y = 2 , z = 3 }})",
+      R"({{name = "test:A", x = 1, y = 2, z = 3, x = 4}, {name = "test:A", x = 1, y = 2, z = 3, extra = 5}})",
+      R"({{name = "a\"b\\c", x = 1, y = 2, z = 3}, {name = 'test:A', x = 1, y = 2, z = 3}})",
+      R"({{meta = {fields = {}, inventory = {}}, name = "test:A", x = 1, y = 2, z = 3}})",
+      R"({{name = "test:A", x = 1e2, y = 0x10, z = 3.0}, {name = "test:A", x = - 1, y = 2, z = 3 -- left
+}})",
+      R"({{name = "test:A", x = 0000000001, y = 2, z = 3}})",
+      R"({{name = "test:A", x = 1, y = 2, z = 64001}})",
+      R"({{name = "test:A", param1 = 256, x = 1, y = 2, z = 3}})",
+      R"({{name = "test:A", param2 = -1, x = 1, y = 2, z = 3}})",
+      R"({{name = "test:A", x = 1, y = 2, z = 1.5}})",
+      R"({{name = "test:A", x = 1, y = 2}})",
+      R"({{name = "", x = 1, y = 2, z = 3}})",
+      R"({{name = "test:A", x = 1, y = 2, z = 3} {name = "test:A", x = 1, y = 2, z = 3}})",
+  };
+  for (const char* list : kLists) {
+    const auto whole = notation::deserialize(cat("return ", list));
+    EXPECT_EQ(describe(load_schematic(cat("5:return ", list))), describe(whole ? read_entries(*whole) : std::nullopt))
+        << list;
   }
 }
 

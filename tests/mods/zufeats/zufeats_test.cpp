@@ -1,3 +1,5 @@
+#include <limits>
+
 #include "mods/default/default.h"
 #include "tests/support/test_world.h"
 
@@ -122,6 +124,14 @@ TEST_F(Achievements, SmeltingWaitsForItsRequirements) {
   d.services.on_furnace_craft("default:iron_ingot", *ann);
   EXPECT_TRUE(got("smelt_iron"));
   EXPECT_EQ(d.smelted["ann"]["default:iron_ingot"], 2);
+}
+
+// A count comes from the save file, which may hold any number.
+TEST_F(Achievements, ACountFromTheFileStopsAtTheLargestNumber) {
+  constexpr int kMost = std::numeric_limits<int>::max();
+  d.smelted["ann"]["default:iron_ingot"] = kMost;
+  d.services.on_furnace_craft("default:iron_ingot", *ann);
+  EXPECT_EQ(d.smelted["ann"]["default:iron_ingot"], kMost);
 }
 
 TEST_F(Achievements, TheTenthPlacementOpensAHelpScreenThatProtectsItsReader) {

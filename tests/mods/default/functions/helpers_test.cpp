@@ -23,17 +23,19 @@ TEST(Trirandom, WholeBoundsGiveHalfSteps) {
   EXPECT_NEAR(trirandom(random, 0.85, 1.15), 1, 0.15);
 }
 
+// The search is made before the nodes that it meets, as a unit's is before the units that load after it.
 TEST(Surface, ForcedSearchPassesTreesButNotGlassOrDeepCobble) {
   TestWorld world;
+  world.map().load(Area::around({}, 20));
+  const ForcedSurface forced(world.engine().items);
+  const auto ground = [&] { return forced(world.map(), {0, 10, 0}, 5, 15).y; };
+  EXPECT_EQ(ground(), -1);
+
   NodeDef slab;
   slab.drawtype = Drawtype::nodebox;
   world.engine().items.register_node("test:leaves", {});
   world.engine().items.register_node("test:cobble_slab", slab);
   world.engine().items.register_node("test:glass", slab);
-  world.map().load(Area::around({}, 20));
-  const ForcedSurface forced(world.engine().items);
-  const auto ground = [&] { return forced(world.map(), {0, 10, 0}, 5, 15).y; };
-
   world.fill({{0, 2, 0}, {0, 6, 0}}, "test:leaves");
   EXPECT_EQ(get_surface(world.map(), {0, 10, 0}, 5, 15), 6);
   EXPECT_EQ(get_surface(world.map(), {0, 10, 0}, 2, 2), 10);
