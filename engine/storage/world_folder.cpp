@@ -159,13 +159,6 @@ std::optional<std::string> WorldFolder::write(std::string_view name, std::string
   return std::nullopt;
 }
 
-std::optional<std::string> WorldFolder::write_taking(std::string_view name, std::string&& content) {
-  if (!in_memory() || !stays_inside(name)) return write(name, content);
-  state_->files_in_memory[std::string(name)] = std::move(content);
-  state_->written = true;
-  return std::nullopt;
-}
-
 bool WorldFolder::take_written() { return std::exchange(state_->written, false); }
 
 }  // namespace hollowdeep

@@ -34,8 +34,6 @@ class WorldFolder {
   std::optional<std::string> read(std::string_view name) const;
   // Returns why it failed, or nothing.
   [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
-  // The same for text that the caller has no more use for, which a folder in memory keeps without a copy.
-  [[nodiscard]] std::optional<std::string> write_taking(std::string_view name, std::string&& content);
 
   // Whether a file was written since the last call. The server then saves the database too, to keep the two in step.
   bool take_written();

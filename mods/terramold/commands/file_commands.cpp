@@ -23,9 +23,9 @@ bool write_schematic(Editor& editor, const std::string& name, const std::vector<
 void save(Editor& editor, const std::string& name) {
   editor.safe_region([name](Editor& e) {
     check_name(name, "invalid usage: ");
-    SavedRegion saved = serialize(e.map, e.region());
+    const SavedRegion saved = serialize(e.map, e.region());
     const std::string file = in_schems(name, ".plan");
-    if (e.engine.folder.write_taking(file, std::move(saved.text)))
+    if (e.engine.folder.write(file, saved.text))
       throw Refusal(cat("Could not save file to \"", e.engine.folder.path_of(file), "\""));
     write_schematic(e, name, {});
     e.report(saved.entries, "nodes saved");

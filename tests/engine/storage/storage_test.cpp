@@ -58,7 +58,6 @@ TEST_F(Storage, FilesStayInsideTheFolderOnDiskAndInMemory) {
   for (WorldFolder* world : {&folder, &in_memory}) {
     for (const std::string& name : {cat("../secret"), cat("a/../../secret"), temporary.path_of("secret"), cat("")}) {
       EXPECT_NE(world->write(name, "x"), std::nullopt) << name;
-      EXPECT_NE(world->write_taking(name, "x"), std::nullopt) << name;
       EXPECT_FALSE(world->exists(name) || world->read(name)) << name;
     }
     EXPECT_FALSE(world->take_written());
@@ -73,8 +72,6 @@ TEST_F(Storage, FilesStayInsideTheFolderOnDiskAndInMemory) {
       if (size > 0) long_content.back() = 'y';
       EXPECT_EQ(world->write("long", long_content), std::nullopt);
       EXPECT_EQ(world->read("long"), long_content) << size;
-      EXPECT_EQ(world->write_taking("taken", std::string(long_content)), std::nullopt);
-      EXPECT_EQ(world->read("taken"), long_content) << size;
     }
     EXPECT_TRUE(world->take_written());
     EXPECT_FALSE(world->take_written());
