@@ -87,6 +87,11 @@ ObjectId Arguments::nearest(std::string_view entity_name, Vec3 from) const {
   std::vector<Entity*> entities = engine_.objects.entities();
   std::erase_if(entities, [&](const Entity* entity) { return entity->name() != entity_name; });
   if (entities.empty()) reject(cat("there is no ", quote(entity_name), " about"));
+  // Only one with a box can be hit or clicked, so a nearer one that has none (a hidden one, say) is passed over.
+  std::erase_if(entities, [](const Entity* entity) { return !entity->body().can_be_aimed_at(); });
+  if (entities.empty())
+    reject(cat("no ", quote(entity_name),
+               " about has a box to aim at now; `objects` lists them, and `step` lets time pass"));
   return std::ranges::min(entities, {}, [&](const Entity* entity) { return distance(entity->pos(), from); })->id();
 }
 

@@ -30,6 +30,7 @@ struct Body {
   double step_height = 0;
   double weight = 5;
 
+  bool can_be_aimed_at() const { return box.max.x != box.min.x || box.max.y != box.min.y || box.max.z != box.min.z; }
   bool operator==(const Body&) const = default;
 };
 

@@ -7,8 +7,7 @@ Object& aimed_object(Engine& engine, const Player& player, const Pointed& target
   Object* object = engine.objects.find(target.object);
   if (!object) throw ActionError(cat("there is no object #", target.object.value));
   if (object == &player) throw ActionError("players cannot aim at themselves");
-  const Vec3 size = object->body().box.max - object->body().box.min;
-  if (size.x == 0 && size.y == 0 && size.z == 0)
+  if (!object->body().can_be_aimed_at())
     throw ActionError(cat("object #", target.object.value, " has no box to aim at"));
   return *object;
 }
@@ -65,7 +64,12 @@ double PlayerActions::dig(NodePos pos) {
     return def.diggable ? engine_.items.dig_time(def, player_.wielded().name) : std::nullopt;
   };
   const auto seconds = time_to_dig();
-  if (!seconds) throw ActionError(cat("neither the wielded item nor the hand can dig ", engine_.map.name(pos)));
+  if (!seconds) {
+    if (engine_.map.get(pos).id == kAir)
+      throw ActionError(cat("there is nothing to dig at ", format_pos(pos), ": it is air"));
+    throw ActionError(
+        cat("neither the wielded item nor the hand can dig ", engine_.map.name(pos), "; wield a tool that can"));
+  }
 
   punch(Pointed::at_node(pos));
   // The punch may have changed the node.

@@ -185,6 +185,24 @@ TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
   ok("rightclick #" + id.dump());
 }
 
+TEST_F(ConsoleTest, TheNearestOfAKindIsOneThatCanBeAimedAt) {
+  const auto spawn = [&](const char* where) {
+    const Json id = ok(cat("spawn test:dummy ", where))["id"];
+    return engine().objects.find(ObjectId{id.get<std::uint32_t>()});
+  };
+  Object* hidden = spawn("1 0.5 0");
+  Object* farther = spawn("4 0.5 0");
+  hidden->set_body({.box = {}});
+  const auto punched = [&] { return farther->hp(); };
+  const int before = punched();
+  ok("punch #test:dummy");
+  EXPECT_LT(punched(), before);
+
+  farther->set_body({.box = {}});
+  EXPECT_THAT(console.run("punch #test:dummy").error.value_or(""), HasSubstr("has a box to aim at"));
+  EXPECT_THAT(console.run("dig 0 5 0").error.value_or(""), HasSubstr("nothing to dig at (0,5,0)"));
+}
+
 TEST_F(ConsoleTest, TheSkyTintIsGivenWholeAndInTheUsualNumbers) {
   player().sky.colour = {.r = 0, .g = 0.5, .b = 1, .a = 0.25};
   EXPECT_EQ(json_line(ok("player")["sky"]["colour"]), "[0,0.5,1,0.25]");
