@@ -45,7 +45,13 @@ class Legend {
     if (std::ranges::find(rows_, row) == rows_.end()) rows_.push_back(row);
   }
 
-  std::string text() const { return text_table(rows_); }
+  // Only what the map shows: a player stands over what is beneath.
+  std::string text(std::string_view map) const {
+    TextRows shown;
+    for (const std::vector<std::string>& row : rows_)
+      if (map.find(row[0][0]) != map.npos) shown.push_back(row);
+    return text_table(shown);
+  }
 
  private:
   void add(const NodeDef& def) {
@@ -106,8 +112,9 @@ std::string overhead_view(Stage& stage, int radius) {
     if (player != &viewer) mark(*player, kOtherPlayer, player->name());
   mark(viewer, kSelf, cat(viewer.name(), ", at ", format_pos(feet)));
 
+  const std::string map = join(lines, "\n");
   return cat("x ", seen.min.x, " to ", seen.max.x, " from left to right, z ", seen.max.z, " to ", seen.min.z,
-             " from top to bottom\n", join(lines, "\n"), '\n', legend.text());
+             " from top to bottom\n", map, '\n', legend.text(map));
 }
 
 }  // namespace hollowdeep

@@ -62,7 +62,8 @@ std::string show_node(Stage& stage, const Json& reply) {
   text += '\n';
 
   for (const auto& field : reply["meta"].items()) {
-    const bool is_screen = field.key() == "formspec";
+    // The engine opens `formspec` by itself; chests, furnaces and the like keep their own screen in `formspect`.
+    const bool is_screen = field.key() == "formspec" || field.key() == "formspect";
     text +=
         cat("  ", field.key(), is_screen ? ": right-click to see it" : cat(" = ", quote(plain(field.value()))), '\n');
   }

@@ -68,21 +68,30 @@ class Decorations::Pass {
   void run(std::span<const Row> rows, std::uint64_t seed) {
     for (const Row& row : rows) {
       seed = mix_seed(seed, 0);
-      if (can_appear(row)) scatter(row, seed);
+      const std::vector<const Biome*> homes = homes_of(row);
+      if (can_appear(row, homes)) scatter(row, homes, seed);
     }
   }
 
  private:
-  bool can_appear(const Row& row) const {
+  // The biomes of this buffer that the row grows in. Their names are compared here, and not again for each column.
+  std::vector<const Biome*> homes_of(const Row& row) const {
+    std::vector<const Biome*> homes;
+    for (const Biome* biome : biomes_)
+      if (row.grows_in(*biome)) homes.push_back(biome);
+    return homes;
+  }
+
+  static bool can_appear(const Row& row, std::span<const Biome* const> homes) {
     if (row.choices.empty() && row.pieces.empty()) return false;
-    return std::ranges::any_of(biomes_, [&](const Biome* biome) {
+    return std::ranges::any_of(homes, [&](const Biome* biome) {
       const Column sample{.biome = biome};
-      return row.grows_in(*biome) && row.place_on.contains(sample.node_at(sample.ground()));
+      return row.place_on.contains(sample.node_at(sample.ground()));
     });
   }
 
   // Squares are counted from the map's origin and tried whole, so every buffer sees the same draws in the same order.
-  void scatter(const Row& row, std::uint64_t seed) {
+  void scatter(const Row& row, std::span<const Biome* const> homes, std::uint64_t seed) {
     const Area near = buffer_.area().grown(row.reach());
     const int side = std::max(row.def->cell_side, 1);
     const Area squares{{square_of(near.min.x, side), 0, square_of(near.min.z, side)},
@@ -92,15 +101,16 @@ class Decorations::Pass {
       for (int tries = rounded_at_random(side * side * row.def->fill_ratio, random); tries > 0; --tries) {
         const NodePos spot = square.times(side) + NodePos{random.between(0, side - 1), 0, random.between(0, side - 1)};
         const std::uint64_t own_seed = random.bits();
-        if (near.contains(spot.above(near.min.y))) try_column(row, spot.x, spot.z, own_seed);
+        if (near.contains(spot.above(near.min.y))) try_column(row, homes, spot.x, spot.z, own_seed);
       }
     }
   }
 
-  void try_column(const Row& row, int x, int z, std::uint64_t seed) {
+  void try_column(const Row& row, std::span<const Biome* const> homes, int x, int z, std::uint64_t seed) {
     const Column& column = columns_.at(x, z);
     const NodePos ground{x, column.ground(), z};
-    if (!has_room(row, ground) || !has_footing(row, column, ground) || !row.grows_in(*column.biome)) return;
+    if (!has_room(row, ground) || !has_footing(row, column, ground)) return;
+    if (std::ranges::find(homes, column.biome) == homes.end()) return;
 
     Random random(seed);
     if (row.pieces.empty()) {

@@ -59,11 +59,12 @@ Values ipairs(Table&, const Arguments& arguments) {
   return {native_function(arguments.interpreter(), "ipairs", next_item), arguments[0], 0};
 }
 
-Values unpack(Table& table) {
-  const std::size_t count = table.length();
-  if (count > kMostUnpacked) throw Error("too many values to unpack");
+// The items from `first` to `last`, both included, gaps and all.
+Values unpack(Table& table, std::optional<int> first, std::optional<int> last) {
+  const std::int64_t from = first.value_or(1), to = last ? *last : std::int64_t(table.length());
+  if (to - from >= kMostUnpacked) throw Error("too many values to unpack");
   Values items;
-  for (std::size_t i = 1; i <= count; ++i) items.push_back(table.get(double(i)));
+  for (std::int64_t i = from; i <= to; ++i) items.push_back(table.get(double(i)));
   return items;
 }
 

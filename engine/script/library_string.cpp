@@ -9,6 +9,9 @@
 namespace hollowdeep::script {
 namespace {
 
+// As many as unpack gives at most.
+constexpr std::size_t kMostCodes = 10'000;
+
 // Positions count from 1, and negative ones from the end.
 std::int64_t position_in(std::string_view text, int position) {
   return position < 0 ? std::ssize(text) + position + 1 : position;
@@ -43,9 +46,16 @@ Values find_part(std::string_view text, std::string_view part, std::optional<int
   return {before + 1, before + double(part.size())};
 }
 
-std::optional<int> byte_at(std::string_view text, std::optional<int> position) {
-  const std::string one = slice(text, position.value_or(1), position.value_or(1));
-  return one.empty() ? std::nullopt : std::optional<int>(std::uint8_t(one[0]));
+// The codes of the bytes from `first` to `last`, which is `first` unless given.
+Values byte_codes(std::string_view text, std::optional<int> first, std::optional<int> last,
+                  const Arguments& arguments) {
+  const int from = first.value_or(1);
+  const std::string bytes = slice(text, from, last.value_or(from));
+  if (bytes.size() > kMostCodes) throw Error("too many bytes at once");
+  arguments.interpreter().budget().spend(std::ssize(bytes));
+  Values codes;
+  for (const char byte : bytes) codes.emplace_back(double(std::uint8_t(byte)));
+  return codes;
 }
 
 std::string from_bytes(const Arguments& arguments) {
@@ -132,7 +142,7 @@ void add_string_functions(Module string) {
       .define("upper", upper_case)
       .define("rep", repeated)
       .define("find", find_part)
-      .define("byte", byte_at)
+      .define("byte", byte_codes)
       .define("char", from_bytes)
       .define("format", formatted);
 }

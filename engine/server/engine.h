@@ -72,6 +72,8 @@ class Engine {
  private:
   friend class Server;
   struct Store;
+  // Members are made in the order written. The store, which opens the world's database, comes before everything
+  // below it, since the clock, the map, the privileges and the objects are made from what it holds.
   std::unique_ptr<Store> store_;
 
  public:

@@ -34,6 +34,7 @@ struct ConsoleTest : testing::Test {
   void register_props(Game& game) {
     Engine& engine = game.engine;
     engine.items.register_node("test:block", {});
+    engine.items.register_node("test:other", {});
     engine.items.register_craftitem("test:gem", {});
     engine.recipes.shapeless("test:block 2", {"test:gem"});
     engine.objects.register_entity<Dummy>("test:dummy");
@@ -192,6 +193,18 @@ TEST_F(ConsoleTest, OperatorsAndQueriesLoadWhatTheyName) {
   EXPECT_EQ(ok("node 32000 32000 -32000")["param2"], 3);
 }
 
+TEST_F(ConsoleTest, ANodesScreenIsNotPrintedAsCode) {
+  ok("set 0 0 0 test:block");
+  for (const char* key : {"formspec", "formspect"})
+    ok(cat("setmeta 0 0 0 ", key, " size[9,7]list[context;main;0,0;9,3;]"));
+  ok("setmeta 0 0 0 infotext Chest");
+  EXPECT_EQ(read("node 0 0 0"),
+            "test:block, param2 0, light 0\n"
+            "  formspec: right-click to see it\n"
+            "  formspect: right-click to see it\n"
+            "  infotext = \"Chest\"\n");
+}
+
 TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
   const Json id = ok("spawn test:dummy 3 0.5 0")["id"];
   EXPECT_THAT(json_line(ok("objects 5")["objects"]),
@@ -319,6 +332,17 @@ TEST_F(ConsoleTest, TheViewLooksUnderARoof) {
   EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..b\n.@.\n...\n"), HasSubstr("b  test:block")));
   ok("fill -1 4 -1 1 4 1 test:block");
   EXPECT_THAT(read("view 1"), HasSubstr("\n..b\n.@.\n...\n"));
+}
+
+TEST_F(ConsoleTest, TheViewsLegendExplainsOnlyWhatItShows) {
+  ok("fill -1 -1 -1 1 -1 1 test:block");
+  ok("set 0 -1 0 test:other");
+  ok("spawn test:dummy 0 0.5 0");
+  const std::string view = read("view 1");
+  EXPECT_THAT(view, AllOf(HasSubstr("\n...\n.@.\n...\n"), HasSubstr("test:block"), HasSubstr("ann, at")));
+  EXPECT_THAT(view, AllOf(Not(HasSubstr("test:other")), Not(HasSubstr("an entity"))));
+  ok("spawn test:dummy 1 0.5 1");
+  EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..*\n.@.\n"), HasSubstr("an entity")));
 }
 
 }  // namespace

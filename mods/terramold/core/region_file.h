@@ -7,11 +7,12 @@ namespace hollowdeep::terramold {
 
 inline constexpr int LATEST_SERIALIZATION_VERSION = 5;
 
+// A large region holds millions of these, so the fields are laid out without gaps.
 struct Entry {
   NodePos offset;
-  std::string name;
   std::uint8_t param1 = 0, param2 = 0;
-  std::shared_ptr<const notation::Value> meta{};  // a meta table
+  std::string name;
+  std::unique_ptr<const notation::Value> meta{};  // a meta table
 };
 using Entries = std::vector<Entry>;
 

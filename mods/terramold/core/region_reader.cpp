@@ -54,10 +54,10 @@ bool add_entry(Entries& entries, const Value& place, const Value& node) {
     return false;
 
   entries.push_back({{*x, *y, *z},
-                     *name,
                      std::uint8_t(*param1),
                      std::uint8_t(*param2),
-                     meta.is_nil() ? nullptr : std::make_shared<const Value>(meta)});
+                     *name,
+                     meta.is_nil() ? nullptr : std::make_unique<const Value>(meta)});
   return true;
 }
 
@@ -150,7 +150,7 @@ class PlainEntry {
     const auto y = mark(", y = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
     const auto z = mark(", z = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
     if (!param1 || !param2 || !x || !y || !z || !mark("}")) return false;
-    entries.push_back({{*x, *y, *z}, std::string(*name), std::uint8_t(*param1), std::uint8_t(*param2)});
+    entries.push_back({{*x, *y, *z}, std::uint8_t(*param1), std::uint8_t(*param2), std::string(*name)});
     return true;
   }
 
