@@ -12,6 +12,30 @@ std::vector<BlockPos> without(const auto& positions, const auto& others) {
   return rest;
 }
 
+// Into position order without repeats. The blocks of the map are sorted as keys that pack their coordinates, which
+// compare far quicker than the positions do.
+void sort_unique(std::vector<BlockPos>& positions) {
+  constexpr int kBits = 21;
+  constexpr int kOffset = 1 << (kBits - 1);
+  constexpr std::uint64_t kMask = (std::uint64_t{1} << kBits) - 1;
+  if (!std::ranges::all_of(positions, [](BlockPos pos) { return kAllBlocks.contains(pos); })) {
+    std::ranges::sort(positions);
+    positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+    return;
+  }
+  std::vector<std::uint64_t> keys;
+  keys.reserve(positions.size());
+  for (const BlockPos pos : positions)
+    keys.push_back(std::uint64_t(pos.x + kOffset) << 2 * kBits | std::uint64_t(pos.y + kOffset) << kBits |
+                   std::uint64_t(pos.z + kOffset));
+  std::ranges::sort(keys);
+  keys.erase(std::unique(keys.begin(), keys.end()), keys.end());
+  positions.clear();
+  for (const std::uint64_t key : keys)
+    positions.push_back(
+        {int(key >> 2 * kBits) - kOffset, int(key >> kBits & kMask) - kOffset, int(key & kMask) - kOffset});
+}
+
 }  // namespace
 
 ActiveBlocks::ActiveBlocks(const BlockTable& blocks, BlockStore& store, Database& database, const Log& log,
@@ -51,8 +75,7 @@ std::vector<BlockPos> ActiveBlocks::wanted(int player_range) const {
     for (const BlockPos pos : Area::around(player, player_range).clipped_to(kAllBlocks)) positions.push_back(pos);
   for (const Area& area : kept_) std::ranges::copy(blocks_covering(area), std::back_inserter(positions));
   for (const auto& [pos, holders] : force_loads_.holders()) positions.push_back(pos);
-  std::ranges::sort(positions);
-  positions.erase(std::unique(positions.begin(), positions.end()), positions.end());
+  sort_unique(positions);
   return positions;
 }
 
@@ -82,19 +105,26 @@ void ActiveBlocks::activate(const std::vector<BlockPos>& positions) {
 
   // All are marked before any is announced, so that what wakes in one block finds its neighbours active.
   std::vector<Block*> woken;
+  std::vector<BlockPos> now_active;
   for (const BlockPos pos : without(positions, active_)) {
     Block* block = blocks_.find(pos);
     if (!block || !block->held) continue;
     block->active = true;
-    active_.insert(pos);
+    now_active.push_back(pos);
     woken.push_back(block);
   }
+  std::vector<BlockPos> merged;
+  merged.reserve(active_.size() + now_active.size());
+  std::ranges::merge(active_, now_active, std::back_inserter(merged));
+  active_ = std::move(merged);
   for (Block* block : woken)
     if (block->active) watcher_.activated(*block);
 }
 
 void ActiveBlocks::deactivate(BlockPos pos) {
-  if (!active_.erase(pos)) return;
+  const auto found = std::ranges::lower_bound(active_, pos);
+  if (found == active_.end() || *found != pos) return;
+  active_.erase(found);
   blocks_.find(pos)->active = false;
   watcher_.deactivated(pos);
 }

@@ -38,7 +38,7 @@ class ActiveBlocks {
   std::vector<Area> kept_;
   bool settled_ = false;
   std::vector<BlockPos> held_;
-  std::set<BlockPos> active_;
+  std::vector<BlockPos> active_;  // in position order
 };
 
 }  // namespace hollowdeep

@@ -102,7 +102,7 @@ void NodeRules::visit(const Callback& callback, const std::vector<Visit>& visits
     const Node node = visit.block->nodes[visit.cell];
     const NodePos pos = visit.block->pos_of(visit.cell);
     if (!visit.block->active || !callback.nodes.contains(node) || !within_map(pos)) continue;
-    if (callback.neighbours && !has_neighbour(pos, *callback.neighbours)) continue;
+    if (callback.neighbours && !has_neighbour(*visit.block, pos, *callback.neighbours)) continue;
     log_.guard("node rule", [&] { callback.action(pos, node); });
   }
 }
@@ -115,7 +115,16 @@ bool NodeRules::blocks_around_hold(BlockPos centre, const NodeSet& nodes) const 
   return false;
 }
 
-bool NodeRules::has_neighbour(NodePos centre, const NodeSet& nodes) const {
+bool NodeRules::has_neighbour(const Block& block, NodePos centre, const NodeSet& nodes) const {
+  // Away from the block's faces all 26 lie in the block at hand, which needs no looking up.
+  const NodePos offset = centre - block.pos.times(kBlockSize);
+  const auto inner = [](int v) { return v > 0 && v < kBlockSize - 1; };
+  if (inner(offset.x) && inner(offset.y) && inner(offset.z) && within_map(centre - NodePos{1, 1, 1}) &&
+      within_map(centre + NodePos{1, 1, 1}) && blocks_.find(block.pos) == &block) {
+    for (const NodePos pos : Area::around(centre, 1))
+      if (nodes.contains(block.nodes[cell_of(pos)]) && pos != centre) return true;
+    return false;
+  }
   for (const NodePos pos : Area::around(centre, 1))
     if (nodes.contains(blocks_.node(pos)) && pos != centre) return true;
   return false;

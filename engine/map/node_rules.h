@@ -54,7 +54,7 @@ class NodeRules {
   void pick(const Callback& callback, const Block& block, std::vector<Visit>& visits);
   void visit(const Callback& callback, const std::vector<Visit>& visits);
   bool blocks_around_hold(BlockPos centre, const NodeSet& nodes) const;
-  bool has_neighbour(NodePos centre, const NodeSet& nodes) const;
+  bool has_neighbour(const Block& block, NodePos centre, const NodeSet& nodes) const;
 
   const Items& items_;
   const BlockTable& blocks_;

@@ -66,6 +66,20 @@ TEST_F(Rules, NeighboursCountAcrossBlockCorners) {
   EXPECT_THAT(visited, ElementsAre(NodePos{15, 15, 15}));
 }
 
+TEST_F(Rules, NeighboursCountInsideABlockAndAtItsFaces) {
+  define("sponge");
+  fill(kFirstBlock, "stone");
+  map->register_rule({.nodes = {"stone"}, .neighbours = {"sponge"}, .action = record});
+  for (const NodePos sponge : {NodePos{7, 7, 7}, NodePos{0, 7, 7}, NodePos{14, 1, 9}}) map->set(sponge, "sponge");
+  wait(1);
+  std::set<NodePos> expected;
+  for (const NodePos sponge : {NodePos{7, 7, 7}, NodePos{0, 7, 7}, NodePos{14, 1, 9}})
+    for (const NodePos pos : Area::around(sponge, 1))
+      if (kFirstBlock.contains(pos) && map->is(pos, "stone")) expected.insert(pos);
+  EXPECT_EQ(std::set(visited.begin(), visited.end()), expected);
+  EXPECT_EQ(visited.size(), expected.size());
+}
+
 TEST_F(Rules, ChancesComeOutRight) {
   fill(land, "stone");
   std::map<int, int> visits;
