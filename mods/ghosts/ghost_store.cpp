@@ -1,5 +1,7 @@
 #include "mods/ghosts/ghost_store.h"
 
+#include "mods/default/forms/summon.h"
+
 namespace hollowdeep::ghosts {
 namespace {
 
@@ -9,11 +11,12 @@ std::string store_name(PlayerName player) { return cat("ghosts_", player); }
 
 Inventory* find_store(Default& d, PlayerName player) { return d.engine.detached.find(store_name(player)); }
 
-// The craft preview is only a picture of the grid; storing it would make real items of it.
+// The craft preview is only a picture of the grid, and the summon copy of what lies in Wikki's slots; storing either
+// would make real items of it.
 std::vector<std::string> carried_lists(const Player& player) {
   std::vector<std::string> names;
   for (const Inventory::List& list : player.inventory.lists())
-    if (list.name != "craftpreview") names.push_back(list.name);
+    if (list.name != "craftpreview" && list.name != kSummonCopyList) names.push_back(list.name);
   return names;
 }
 

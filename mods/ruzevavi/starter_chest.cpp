@@ -41,11 +41,9 @@ class StarterChests {
   }
 
  private:
-  // A player may be named like an inventory of another unit.
-  std::string inventory_name(const Player& player) const {
-    const Inventory* taken = engine_.detached.find(player.name());
-    return taken && !taken->has_list(kList) && !taken->lists().empty() ? "ruzevavi:" + player.name() : player.name();
-  }
+  // Other units name inventories after players, and one player's name with their ending can be another's. No name
+  // holds a colon, so none of those inventories can be a supply, which would empty it by creating itself again.
+  static std::string inventory_name(const Player& player) { return "ruzevavi:" + player.name(); }
 
   // A supply is named after its player, so any screen could name it: only that player may reach into it.
   InventoryRules rules_for(const std::string& owner) {

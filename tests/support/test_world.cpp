@@ -63,6 +63,11 @@ void TestWorld::restart() {
   start();
 }
 
+void TestWorld::kill() {
+  if (!options_.on_disk) throw std::logic_error("a world that restarts needs the option on_disk");
+  game_.reset();
+}
+
 std::string TestWorld::path_of(std::string_view file) const { return folder_.value().path_of(file); }
 
 void TestWorld::set(NodePos pos, std::string_view node, int param2) {

@@ -97,6 +97,7 @@ class TestWorld {
   void stop();   // shuts down cleanly; a test may then edit the files under path_of()
   void start();  // nobody is connected afterwards
   void restart();
+  void kill();  // stops as a killed program would: the world keeps what its last save wrote, and nothing since
   std::string path_of(std::string_view file) const;
 
   // These load what they name.

@@ -38,15 +38,32 @@ int admitted(const Items& items, std::string_view list, const ItemStack& stack) 
   return get_gem_tier(items, stack) > 0 ? 1 : 0;
 }
 
+void keep_copy(Player& player, const Inventory& slots) {
+  std::vector<ItemStack> stacks;
+  for (const Inventory::List& list : slots.lists()) stacks.insert(stacks.end(), list.slots.begin(), list.slots.end());
+  if (std::ranges::all_of(stacks, [](const ItemStack& stack) { return stack.empty(); }))
+    return player.inventory.erase_list(kSummonCopyList);
+  player.inventory.set_size(kSummonCopyList, int(stacks.size()));
+  player.inventory.set_slots(kSummonCopyList, std::move(stacks));
+}
+
+void give_back_copy(Default& d, Player& player) {
+  for (const ItemStack& stack : player.inventory.slots(kSummonCopyList))
+    if (!stack.empty()) d.engine.give_or_drop(player, stack);
+  player.inventory.erase_list(kSummonCopyList);
+}
+
 InventoryRules summon_rules(const Default& d) {
   const Items& items = d.engine.items;
   InventoryRules rules;
   rules.allow_move = [](const SlotMove&) { return 0; };
   rules.allow_put = [&items](const SlotChange& put) { return admitted(items, put.list, put.stack); };
   rules.on_put = [&d, &items](const SlotChange& put) {
+    keep_copy(put.player, put.inventory);
     if (put.list == kHandleList) show_summon_screen(d, put.player, get_stick_tier(items, put.stack));
   };
   rules.on_take = [&d](const SlotChange& take) {
+    keep_copy(take.player, take.inventory);
     if (take.list == kHandleList) show_summon_screen(d, take.player, 0);
   };
   return rules;
@@ -108,10 +125,12 @@ void answer_summon_screen(Default& d, const Submission& submission) {
 
   d.wikki_mana[submission.player] += slots->get(kEctoList, 1).count;
   slots->clear(kEctoList);
+  keep_copy(submission.player, *slots);
   show_summon_screen(d, submission.player, get_stick_tier(d.engine.items, slots->get(kHandleList, 1)));
 }
 
-void create_summon_inventory(Default& d, const Player& player) {
+void create_summon_inventory(Default& d, Player& player) {
+  give_back_copy(d, player);
   Inventory& slots = d.engine.detached.create(summon_inventory_name(player), summon_rules(d));
   for (const Offering& offering : kOfferings) slots.set_size(offering.list, 1);
   slots.set_size(kGemList, kGemSlots);
@@ -125,6 +144,7 @@ void return_summon_items(Default& d, Player& player) {
       if (!stack.empty()) d.engine.give_or_drop(player, stack);
     slots->clear(list.name);
   }
+  player.inventory.erase_list(kSummonCopyList);
 }
 
 }  // namespace hollowdeep

@@ -18,7 +18,12 @@ Form summon_formspec(const Default& d, PlayerName player, int handle_tier);
 void show_summon_screen(const Default& d, Player& player, int handle_tier);
 void answer_summon_screen(Default& d, const Submission& submission);
 
-void create_summon_inventory(Default& d, const Player& player);
+// What lies in the slots is also kept in this list of the player's own, which is saved with the rest of the player in
+// the same save. It is a copy and no belonging: the game shows it on no screen, and the ghosts do not store it.
+inline constexpr std::string_view kSummonCopyList = "summon_copy";
+
+// Gives back first what the slots held at the last save, before the program was stopped without a leave.
+void create_summon_inventory(Default& d, Player& player);
 // The slots are not saved, so a player who goes gets their contents back.
 void return_summon_items(Default& d, Player& player);
 

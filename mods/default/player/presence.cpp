@@ -55,6 +55,9 @@ void set_up_body(Default& d, Player& player) {
 }
 
 void set_up_inventories(Default& d, Player& player) {
+  // What it gives back goes into the pack at the size that was saved, which the ghosts may keep smaller.
+  create_summon_inventory(d, player);
+
   Inventory& inventory = player.inventory;
   inventory.set_width("craft", 3);
   inventory.set_size("craft", 9);
@@ -63,7 +66,6 @@ void set_up_inventories(Default& d, Player& player) {
   for (const char* list : kArmourLists) inventory.set_size(list, 1);
   player_set_inv_width(d, player, kMainWidth);
 
-  create_summon_inventory(d, player);
   create_sorting_inventory(d, player);
   player.inventory_form = get_default_fs(d, player).text();
 }

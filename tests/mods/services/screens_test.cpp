@@ -92,6 +92,25 @@ TEST(StarterChest, EachChestSuppliesEachPlayerOnce) {
   EXPECT_FALSE(world.engine().detached.find("creative")->has_list("initial"));
 }
 
+// Other units name inventories after a player too, with an ending that may make another player's name.
+TEST(StarterChest, ASupplyOutlastsTheInventoriesOfOtherUnits) {
+  for (const char* ending : {"_sort", "_wikki"}) {
+    TestWorld world;
+    auto first = world.join(cat("bob", ending));
+    world.set({2, 0, 0}, "ruzevavi:chest");
+    const auto supply_slot = [&](int slot) {
+      return Slot{"initial", slot, read_form(first.screen().text).slots.at(0).location};
+    };
+    first.rightclick({2, 0, 0});
+    first.move(supply_slot(1), {"main", 5});
+    first.close();
+    world.join("bob");
+
+    first.rightclick({2, 0, 0});
+    EXPECT_EQ(first.move(supply_slot(2), {"main", 6}), 12) << ending;
+  }
+}
+
 TEST(StarterChest, NobodyReachesAnotherPlayersSupply) {
   TestWorld world;
   auto ann = world.join("ann");
@@ -100,14 +119,14 @@ TEST(StarterChest, NobodyReachesAnotherPlayersSupply) {
   ann.rightclick({2, 0, 0});
   bob.give({"default:dirt", 5});
   // As a screen of a dishonest client, or the editor's form tester, could show it.
-  bob->show_form("any", "size[8,8]list[detached:ann;initial;0,0;4,1;]list[current_player;main;0,2;8,4;]");
+  bob->show_form("any", "size[8,8]list[detached:ruzevavi:ann;initial;0,0;4,1;]list[current_player;main;0,2;8,4;]");
 
-  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), {"main", 9}), 0);
-  EXPECT_EQ(bob.move(detached_slot("ann", "initial", 1), detached_slot("ann", "initial", 2)), 0);
-  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ann", "initial", 1)), 0);
+  EXPECT_EQ(bob.move(detached_slot("ruzevavi:ann", "initial", 1), {"main", 9}), 0);
+  EXPECT_EQ(bob.move(detached_slot("ruzevavi:ann", "initial", 1), detached_slot("ruzevavi:ann", "initial", 2)), 0);
+  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ruzevavi:ann", "initial", 1)), 0);
   EXPECT_EQ(bob.count("default:apple"), 0);
 
-  EXPECT_EQ(ann.move(detached_slot("ann", "initial", 1), {"main", 9}), 30);
+  EXPECT_EQ(ann.move(detached_slot("ruzevavi:ann", "initial", 1), {"main", 9}), 30);
   ann.rightclick({2, 0, 0});
   EXPECT_THAT(ann.screen().text, Not(HasSubstr("default:apple")));
 }

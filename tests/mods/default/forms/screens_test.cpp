@@ -117,5 +117,76 @@ TEST_F(Summon, ItemsComeBackAtLeaveAndShutdown) {
   EXPECT_THAT(world.dropped_items(), ElementsAre("ghosts:ectoplasm 12"));
 }
 
+int ectoplasm_in(const Inventory& inventory) {
+  int count = 0;
+  for (const Inventory::List& list : inventory.lists()) count += inventory.count(list.name, "ghosts:ectoplasm");
+  return count;
+}
+
+enum class Ending { killed_before_a_save, killed_after_a_save, left, shut_down };
+
+struct SummonEnds : Summon, testing::WithParamInterface<Ending> {
+  void end(Ending ending) {
+    switch (ending) {
+      case Ending::killed_after_a_save:
+        world.game().server.save();
+        [[fallthrough]];
+      case Ending::killed_before_a_save:
+        world.kill();
+        world.start();
+        break;
+      case Ending::left:
+        player.leave();
+        break;
+      case Ending::shut_down:
+        world.restart();
+        break;
+    }
+    world.join("beacon7");
+  }
+};
+
+// However the program ends, what lay in the slots at the last save is back in the pack once, and only once.
+TEST_P(SummonEnds, WhatLayInTheSlotsComesBackOnce) {
+  player.wield("ghosts:ectoplasm 12");
+  world.game().server.save();
+  ASSERT_EQ(put("ghosts:ectoplasm 12", "summon_ecto"), 12);
+
+  end(GetParam());
+  EXPECT_EQ(ectoplasm_in(player->inventory), 12);
+  EXPECT_EQ(player.count("ghosts:ectoplasm"), 12);
+  EXPECT_TRUE(world.engine().detached.find("beacon7_wikki")->is_empty("summon_ecto"));
+  EXPECT_THAT(world.dropped_items(), ElementsAre());
+
+  end(Ending::killed_after_a_save);
+  EXPECT_EQ(ectoplasm_in(player->inventory), 12);
+}
+
+std::string name_of(const testing::TestParamInfo<Ending>& info) {
+  constexpr const char* kNames[] = {"KilledBeforeASave", "KilledAfterASave", "Left", "ShutDown"};
+  return kNames[int(info.param)];
+}
+
+INSTANTIATE_TEST_SUITE_P(, SummonEnds,
+                         testing::Values(Ending::killed_before_a_save, Ending::killed_after_a_save, Ending::left,
+                                         Ending::shut_down),
+                         name_of);
+
+TEST_F(Summon, AGhostStoresNothingOfTheSlots) {
+  put("ghosts:ectoplasm 12", "summon_ecto");
+  world.game().server.save();
+  player->set_hp(0);
+  world.step(0.2);
+  player.submit({{"g_close", ""}});
+  world.step();
+  ASSERT_TRUE(world.default_().isghost.has("beacon7"));
+  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts_beacon7")), 0);
+
+  player.leave();
+  world.join("beacon7");
+  EXPECT_EQ(player.count("ghosts:ectoplasm"), 12);
+  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts_beacon7")), 0);
+}
+
 }  // namespace
 }  // namespace hollowdeep
