@@ -83,6 +83,30 @@ TEST(Animals, BreedAndTheYoungGrowsUpEvenAfterBeingStored) {
   EXPECT_EQ(adult.colour, 4);
 }
 
+// The birth is a delayed call, which is not stored, so a pair stored before it must be free to find each other again.
+TEST(Animals, APairStoredBeforeTheBirthCanStillBreed) {
+  MobWorld world({.on_disk = true});
+  world.fill({{0, 0, -2}, {6, 1, 2}}, "default:stone");  // a pen keeps them within reach of each other
+  world.fill({{1, 0, -1}, {5, 1, 1}}, "air");
+  const auto feed_both = [&] {
+    world.ann.wield("farming:wheat 2");
+    for (Entity* sheep : world.entities("rodi:sheep")) world.ann.rightclick(*sheep);
+  };
+  world.spawn("sheep", 2);
+  world.spawn("sheep", 4);
+  feed_both();
+  world.step(1);
+  world.restart();
+  world.join("ann");
+
+  world.step(8);
+  EXPECT_EQ(world.count("lamb"), 1);
+  world.step(30);
+  feed_both();
+  world.step(8);
+  EXPECT_EQ(world.count("lamb"), 2);
+}
+
 TEST(Animals, ReadinessToBreedWearsOff) {
   MobWorld world;
   Mob& cow = world.spawn("cow", 2);
