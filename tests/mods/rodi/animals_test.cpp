@@ -107,6 +107,21 @@ TEST(Animals, APairStoredBeforeTheBirthCanStillBreed) {
   EXPECT_EQ(world.count("lamb"), 2);
 }
 
+// Growing up puts a wider adult where the young one stood, maybe into the wall.
+TEST(Animals, StayInAPenThatTheyStandHalfIn) {
+  MobWorld world;
+  world.fill({{-6, 0, -6}, {6, 1, 6}}, "default:stone");
+  world.fill({{-5, 0, -5}, {5, 1, 5}}, "air");
+  constexpr std::pair<double, double> kSpots[] = {{5.13, 0},     {-5.13, 0}, {0, 5.1},   {0, -5.1}, {5.13, 5.1},
+                                                  {-5.13, -5.1}, {5.13, -3}, {-5.13, 3}, {2, 5.1},  {-5.13, 5.1}};
+  for (const auto& [x, z] : kSpots) world.spawn("sheep", x, z);
+  world.step(180);
+  for (const Entity* sheep : world.entities("rodi:sheep")) {
+    EXPECT_LT(std::abs(sheep->pos().x), 5.5) << sheep->pos().z;
+    EXPECT_LT(std::abs(sheep->pos().z), 5.5) << sheep->pos().x;
+  }
+}
+
 TEST(Animals, ReadinessToBreedWearsOff) {
   MobWorld world;
   Mob& cow = world.spawn("cow", 2);
