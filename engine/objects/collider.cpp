@@ -26,6 +26,23 @@ double longest_side(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std
 
 double level_distance(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) + std::abs(a.z - b.z); }
 
+// The way along `axis` by which a body that overlaps `node` would go deeper into it or through it: +1 or -1, or 0 where
+// it would not. That is against the nearer way out, on the axis along which the body is in least; along the others it
+// slides, as a foot in the floor walks on. Nor does it rise towards the middle of a node, or it would climb a wall that
+// it leans into one node at a time.
+int deeper_way(const Box& body, const Box& node, int axis) {
+  double out_up[3], out_down[3], least = INFINITY;
+  for (int a = 0; a < 3; ++a) {
+    out_up[a] = node.max[a] - body.min[a];
+    out_down[a] = body.max[a] - node.min[a];
+    least = std::min({least, out_up[a], out_down[a]});
+  }
+  const bool shallowest = std::min(out_up[axis], out_down[axis]) <= least + kTouch;
+  if (shallowest && out_up[axis] < out_down[axis] - kTouch) return -1;
+  if (shallowest && out_down[axis] < out_up[axis] - kTouch) return 1;
+  return axis == 1 && out_down[axis] < out_up[axis] - kTouch ? 1 : 0;
+}
+
 }  // namespace
 
 void Collider::allow_for(const Box& box) {
@@ -101,15 +118,22 @@ void Collider::gather(const Box& region) {
 }
 
 // The floor is what ends no more than a node above the body's underside, or in the node of its position. A body that
-// is buried deeper, or has no room above, stays where it is.
+// is buried deeper, or has no room above, stays where it is. A wall that it already leans into, away from its
+// position, is no floor: lifted onto that, an animal that grew against the side of its pen would be out.
 void Collider::lift_out_of_floor(Vec3& pos) {
   const double highest = std::max(pos.y + box_.min.y + 1, pos.y + 0.5) + kTouch;
-  gather(stretched(box_.moved(pos), {0, highest - (pos.y + box_.min.y), 0}));
+  const Box start = box_.moved(pos);
+  gather(stretched(start, {0, highest - start.min.y, 0}));
+  const auto leaned_on = [&](const Box& node) {
+    const bool beside = pos.x < node.min.x - kTouch || pos.x > node.max.x + kTouch || pos.z < node.min.z - kTouch ||
+                        pos.z > node.max.z + kTouch;
+    return beside && overlap(start, node);
+  };
 
   for (Vec3 lifted = pos;;) {
     const Box box = box_.moved(lifted);
-    const auto inside =
-        std::ranges::find_if(obstacles_, [&](const Obstacle& o) { return o.firm && overlap(box, o.box); });
+    const auto inside = std::ranges::find_if(
+        obstacles_, [&](const Obstacle& o) { return o.firm && overlap(box, o.box) && !leaned_on(o.box); });
     if (inside == obstacles_.end()) {
       pos = lifted;
       return;
@@ -166,6 +190,12 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
     if (!overlap_on((axis + 1) % 3, box, obstacle.box) || !overlap_on((axis + 2) % 3, box, obstacle.box)) continue;
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;
+    if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && deeper_way(box, obstacle.box, axis) == sign &&
+        (!met || (end - pos[axis]) * sign > 0)) {
+      end = pos[axis];
+      met = &obstacle;
+      continue;
+    }
     const bool nearer = met ? (end - contact) * sign > 0 : (end - contact) * sign >= 0;
     if (!ahead || !nearer) continue;
     end = contact;

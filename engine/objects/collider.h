@@ -20,8 +20,9 @@ struct MoveResult {
   Vec3 without_blocked(Vec3 v) const { return {blocked[0] ? 0 : v.x, blocked[1] ? 0 : v.y, blocked[2] ? 0 : v.z}; }
 };
 
-// Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of whatever it
-// already overlaps, so that two which were put in one place can part.
+// Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
+// already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set where it
+// stood, or a wider body put in its place) lets it out but never deeper in or through.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}

@@ -52,7 +52,6 @@ struct OwnFields {
     visit("armor_items", mob.armor_items);
     visit("drops", mob.drops);
     visit("produce_timer", mob.produce_timer);
-    visit("lover", mob.lover);
   }
 };
 

@@ -65,7 +65,6 @@ struct MobRecord {
 
   bool horny = false;
   int hornytimer = 0;
-  std::optional<int> lover;  // the partner's number
   double child;
   bool has_mother = false;  // only then does it grow up, even if she is gone
 };
@@ -98,6 +97,7 @@ class Mob final : public Entity, public Wearer, public MobRecord {
   Target target;
   ObjectId mother, aggressor;
   bool busy = false;                         // in a jump or a knock-back
+  std::optional<int> lover;                  // the partner's number, until the birth
   bool fleeing = false;                      // the end of the flight is on its way
   bool in_water = false, in_water2 = false;  // wading, and in deep
   std::optional<int> oldcolour;              // the one that is shown

@@ -52,10 +52,49 @@ TEST(Collision, OnlyAMovingBodyIsLiftedOutOfTheFloor) {
   Crate& still = world.crate({0, -1, 0});
   Crate& moving = world.falling_crate({3, -1, 0});
   Crate& buried = world.falling_crate({6, -5, 0});
+  world.engine.map.set({10, 0, 0}, "t:stone");
+  Crate& leaning = world.falling_crate({9.4, -0.25, 0});  // a wall beside it is no floor
   world.step(10);
   EXPECT_EQ(still.pos().y, -1);
   EXPECT_EQ(moving.pos().y, -0.25);
   EXPECT_EQ(node_at(buried.pos()).y, -5);
+  EXPECT_EQ(leaning.pos(), (Vec3{9.4, -0.25, 0}));
+}
+
+// Something that stands where a body already is (a grown animal, a node set at a wall) lets it out by the nearer side.
+TEST(Collision, ABodyInANodeGoesNeitherDeeperNorThrough) {
+  Playground world;
+  world.add_node("t:post", Playground::shaped({{{-0.1, -0.5, -0.1}, {0.1, 0.5, 0.1}}}));
+  const struct {
+    std::string_view node;
+    int thickness;
+    double start, speed;
+  } cases[] = {
+      {"t:stone", 1, 0.4, 3},    // a wall one node thick
+      {"t:stone", 2, 0.4, 3},    // and two
+      {"t:stone", 1, 0.4, 400},  // at any speed
+      {"t:stone", 1, 1.6, -3},   // from the other side
+      {"t:post", 1, 1.05, -3},   // wider than a post that it straddles
+      {"t:post", 1, 0.75, 3},    // and one that it meets with its front
+      {"t:stone", 1, 0.4, -3},   // out is free
+      {"t:post", 1, 1.05, 3},    //
+  };
+  for (const auto& c : cases) {
+    world.fill({{1, 0, -3}, {c.thickness, 1, 3}}, c.node);
+    Crate& crate = world.falling_crate({c.start, -0.25, 0});
+    crate.set_velocity({c.speed, 0, 0});
+    world.step(5);
+    const bool outward = c.speed * (c.start - 1) > 0;
+    const double end = crate.pos().x;
+    if (outward) {
+      EXPECT_GT(std::abs(end - c.start), 1) << c.node << ' ' << c.start << ' ' << c.speed;
+    } else {
+      EXPECT_EQ(end, c.start) << c.node << ' ' << c.start << ' ' << c.speed;
+    }
+    EXPECT_EQ(crate.pos().y, -0.25);
+    crate.remove();
+    world.fill({{1, 0, -3}, {c.thickness, 1, 3}}, "air");
+  }
 }
 
 TEST(Collision, StepHeightClimbsASlabButNotANode) {

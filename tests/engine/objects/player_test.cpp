@@ -100,6 +100,19 @@ TEST_F(Players, FallsCostWhatLiesBeyondTheTolerance) {
   EXPECT_EQ(ann.hp(), 20) << "so does water";
 }
 
+TEST_F(Players, WalkOutOfAWallTheyStandInButNeitherThroughNorUpIt) {
+  fill({{1, 0, -2}, {1, 3, 2}}, "t:stone");
+  ann.set_pos({0.35, -0.5, 0});
+  for (const bool jump : {false, true}) {
+    ann.controls = {.up = true, .jump = jump};
+    step(30);
+    EXPECT_EQ(ann.pos(), (Vec3{0.35, -0.5, 0})) << jump;
+  }
+  ann.controls = {.down = true};
+  step(10);
+  EXPECT_NEAR(ann.pos().x, -3.65, 1e-9);
+}
+
 TEST_F(Players, ClimbAndHangOnALadder) {
   fill({{0, 0, 0}, {0, 5, 0}}, "t:ladder");
   ann.controls.jump = true;

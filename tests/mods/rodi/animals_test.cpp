@@ -83,6 +83,45 @@ TEST(Animals, BreedAndTheYoungGrowsUpEvenAfterBeingStored) {
   EXPECT_EQ(adult.colour, 4);
 }
 
+// The birth is a delayed call, which is not stored, so a pair stored before it must be free to find each other again.
+TEST(Animals, APairStoredBeforeTheBirthCanStillBreed) {
+  MobWorld world({.on_disk = true});
+  world.fill({{0, 0, -2}, {6, 1, 2}}, "default:stone");  // a pen keeps them within reach of each other
+  world.fill({{1, 0, -1}, {5, 1, 1}}, "air");
+  const auto feed_both = [&] {
+    world.ann.wield("farming:wheat 2");
+    for (Entity* sheep : world.entities("rodi:sheep")) world.ann.rightclick(*sheep);
+  };
+  world.spawn("sheep", 2);
+  world.spawn("sheep", 4);
+  feed_both();
+  world.step(1);
+  world.restart();
+  world.join("ann");
+
+  world.step(8);
+  EXPECT_EQ(world.count("lamb"), 1);
+  world.step(30);
+  feed_both();
+  world.step(8);
+  EXPECT_EQ(world.count("lamb"), 2);
+}
+
+// Growing up puts a wider adult where the young one stood, maybe into the wall.
+TEST(Animals, StayInAPenThatTheyStandHalfIn) {
+  MobWorld world;
+  world.fill({{-6, 0, -6}, {6, 1, 6}}, "default:stone");
+  world.fill({{-5, 0, -5}, {5, 1, 5}}, "air");
+  constexpr std::pair<double, double> kSpots[] = {{5.13, 0},     {-5.13, 0}, {0, 5.1},   {0, -5.1}, {5.13, 5.1},
+                                                  {-5.13, -5.1}, {5.13, -3}, {-5.13, 3}, {2, 5.1},  {-5.13, 5.1}};
+  for (const auto& [x, z] : kSpots) world.spawn("sheep", x, z);
+  world.step(180);
+  for (const Entity* sheep : world.entities("rodi:sheep")) {
+    EXPECT_LT(std::abs(sheep->pos().x), 5.5) << sheep->pos().z;
+    EXPECT_LT(std::abs(sheep->pos().z), 5.5) << sheep->pos().x;
+  }
+}
+
 TEST(Animals, ReadinessToBreedWearsOff) {
   MobWorld world;
   Mob& cow = world.spawn("cow", 2);
