@@ -15,6 +15,16 @@ Object::~Object() = default;
 
 void Object::set_pos(Vec3 pos) {
   if (!scene_ || !is_finite(pos)) return;
+  Player* player = as_player(this);
+  if (!player) return scene_->place(*this, pos);
+
+  // A vehicle left behind would carry its rider back, or hold it where it was.
+  detach();
+  put(pos);
+  scene_->server.moved(*player);
+}
+
+void Object::put(Vec3 pos) {
   scene_->place(*this, pos);
   if (Player* player = as_player(this)) {
     scene_->map.load(Area::around(node_at(pos_), 2).clipped_to(kWholeMap));
@@ -51,7 +61,7 @@ void Object::attach_to(Object& parent, Vec3 offset, Vec3 rotation) {
   offset_ = offset;
   rotation_ = rotation;
   scene_->set_parent(*this, &parent);
-  set_pos(parent.pos_ + offset);
+  put(parent.pos_ + offset);
 }
 
 void Object::detach() {

@@ -61,7 +61,9 @@ class Object {
   bool is_gone() const { return gone_; }  // removed, unloaded or disconnected during this step
 
   Vec3 pos() const { return pos_; }  // a player's feet
-  void set_pos(Vec3 pos);            // moving a player loads the land there and starts no fall
+  // Moving a player takes it off any vehicle, loads the land there, leaves it at rest and tells the server. The way
+  // there counts as no fall.
+  void set_pos(Vec3 pos);
   Vec3 velocity() const { return velocity_; }
   void set_velocity(Vec3 velocity);
   Vec3 acceleration() const { return acceleration_; }
@@ -90,6 +92,7 @@ class Object {
   explicit Object(bool is_player);
 
   int damage_from(const Punch& punch) const;
+  void put(Vec3 pos);  // set_pos for a player that may stay attached
 
   Scene* scene_ = nullptr;  // null before the object enters the world, and once it is gone
   int hp_ = 1;

@@ -10,8 +10,15 @@ Object* handed_out(Object& object) {
   return &object;
 }
 
-Vec3 inside_map(Vec3 pos) {
-  for (int axis = 0; axis < 3; ++axis) pos[axis] = std::clamp<double>(pos[axis], -kMapLimit - 0.5, kMapLimit + 0.499);
+// Beyond the edge lies unloaded land, which is a wall to every body, so a body is kept wholly inside, where it can fall
+// along the wall. Its position's node is inside too.
+Vec3 inside_map(Vec3 pos, const Box& box) {
+  constexpr double kEdge = kMapLimit + 0.5;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double low = std::max(-kEdge, -kEdge - box.min[axis]);
+    const double high = std::min(kEdge - 0.001, kEdge - box.max[axis]);
+    pos[axis] = low <= high ? std::clamp(pos[axis], low, high) : (low + high) / 2;
+  }
   return pos;
 }
 
@@ -34,7 +41,7 @@ void Scene::add(std::unique_ptr<Object> owned, Vec3 pos) {
   Object& object = *owned;
   object.id_ = {++last_id_};
   object.scene_ = this;
-  object.pos_ = inside_map(pos);
+  object.pos_ = inside_map(pos, object.body_.box);
   objects_.emplace(last_id_, std::move(owned));
 
   all_.insert(object, object.pos_);
@@ -112,7 +119,7 @@ void Scene::place(Object& object, Vec3 pos) {
 }
 
 void Scene::relocate(Object& object, Vec3 pos) {
-  pos = inside_map(pos);
+  pos = inside_map(pos, object.body_.box);
   if (pos == object.pos_) return;
   wake(object);
   all_.move(object, object.pos_, pos);

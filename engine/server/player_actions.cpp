@@ -35,9 +35,7 @@ void PlayerActions::with_wielded(std::string_view what, Action action) {
 
 void PlayerActions::go_to(Vec3 pos) {
   if (!is_finite(pos) || !within_map(node_at(pos))) throw ActionError("that place is outside the map");
-  player_.detach();
   player_.set_pos(pos);
-  player_.set_velocity({});
 }
 
 void PlayerActions::punch(const Pointed& target) {

@@ -118,10 +118,7 @@ void Server::respawn_the_dead() {
     player->set_breath(Player::kMaxBreath);
     bool placed = false;
     engine_.hooks.respawn.run(*player, placed);
-    if (placed) continue;
-    player->detach();
-    player->set_pos(engine_.mapgen.start_position());
-    player->set_velocity({});
+    if (!placed) player->set_pos(engine_.mapgen.start_position());
   }
 }
 

@@ -17,6 +17,7 @@
 #include "mods/default/player/model.h"
 #include "mods/default/player/player_loop.h"
 #include "mods/default/player/presence.h"
+#include "mods/default/player/teleport.h"
 #include "mods/default/special/special.h"
 #include "mods/default/state/save_file.h"
 
@@ -44,6 +45,7 @@ Default::Default(Engine& engine)
   load_statuses(*this);
   register_character_model(*this);
   register_presence_hooks(*this);
+  register_teleports(*this);
   register_form_hook(*this);
   register_player_loop(*this);
   register_player_commands(*this);

@@ -1,5 +1,4 @@
 #include "mods/default/functions/numbers.h"
-#include "mods/default/player/teleport.h"
 #include "mods/exploration/depth_ranges.h"
 
 namespace hollowdeep::exploration {
@@ -41,7 +40,7 @@ void send_trespassers_back(Default& d) {
   for (Player* player : d.engine.objects.players()) {
     const std::string_view reason = reason_to_leave(d.aeons, *player);
     if (reason.empty()) continue;
-    teleport(d, *player, find_a_pos(d));
+    player->set_pos(find_a_pos(d));
     d.engine.log.print(cat("teleporting ", player->name(), "; reason: ", reason));
   }
 }

@@ -81,7 +81,7 @@ void reincarnate_at_once(Default& d, Player& player) {
   const Vec3 place_of_death = d.bdeathpos.get(player, player.pos());
   d.ghosts_maxhp.erase(player);
   show_living_food_bar(d, player);
-  teleport(d, player, d.spawn_pos);
+  player.set_pos(d.spawn_pos);
   scatter_belongings(d.engine, player, place_of_death);
   shrink_pack(d, player);
   return_to_life(d, player);

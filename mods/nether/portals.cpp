@@ -1,7 +1,6 @@
 #include "mods/nether/portals.h"
 
 #include "mods/default/blocks/node_rows.h"
-#include "mods/default/player/teleport.h"
 #include "mods/nether/frames.h"
 
 namespace hollowdeep::nether {
@@ -60,7 +59,7 @@ class Journeys {
   // The player is shown the far side for one step, which has the land there made ready.
   void set_out(Player& player, NodePos portal, NodePos target) {
     const Vec3 home = player.pos();
-    teleport(d_, player, target);
+    player.set_pos(target);
     glimpsing_.insert(player.id());
 
     engine_.map.force_load(target);
@@ -71,10 +70,10 @@ class Journeys {
 
     engine_.after(0, [this, id = player.id(), home] {
       glimpsing_.erase(id);
-      if (Player* traveller = engine_.objects.player(id)) teleport(d_, *traveller, home);
+      if (Player* traveller = engine_.objects.player(id)) traveller->set_pos(home);
     });
     engine_.after(kWait, player, [this, target](Player& traveller) {
-      if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) teleport(d_, traveller, target + kStepOut);
+      if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) traveller.set_pos(target + kStepOut);
     });
   }
 

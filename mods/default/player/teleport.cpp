@@ -8,10 +8,8 @@ void forget_fall(Default& d, const Player& player) {
   d.player_vw[player] = 0;
 }
 
-void teleport(Default& d, Player& player, Vec3 pos) {
-  player.detach();
-  player.set_pos(pos);
-  forget_fall(d, player);
+void register_teleports(Default& d) {
+  d.engine.hooks.player_moved.add([&d](const Player& player) { forget_fall(d, player); });
 }
 
 }  // namespace hollowdeep

@@ -7,7 +7,8 @@ namespace hollowdeep {
 // Starts the measuring of falls and walks afresh where the player is.
 void forget_fall(Default& d, const Player& player);
 
-// Takes the player off any vehicle and to `pos`. The way there counts as neither a fall nor a walk.
-void teleport(Default& d, Player& player, Vec3 pos);
+// Whatever moves a player (a command, a pad, a portal, a bed, a mob) does so with set_pos, and the way there then
+// counts as neither a fall nor a walk.
+void register_teleports(Default& d);
 
 }  // namespace hollowdeep

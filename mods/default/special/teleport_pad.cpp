@@ -2,7 +2,6 @@
 #include "mods/default/forms/pieces.h"
 #include "mods/default/functions/positions.h"
 #include "mods/default/player/language.h"
-#include "mods/default/player/teleport.h"
 #include "mods/default/player/wearer.h"
 #include "mods/default/special/curator.h"
 #include "mods/default/special/plate.h"
@@ -53,13 +52,6 @@ std::string dwell_key(Object& body) {
   return mob ? cat(kind, mob->mob_id()) : kind;
 }
 
-void carry(Default& d, Object& body, Vec3 target) {
-  if (Player* player = as_player(&body))
-    teleport(d, *player, target);
-  else
-    body.set_pos(target);
-}
-
 void carry_those_who_dwell(Default& d, NodePos pos, double elapsed) {
   Map& map = d.engine.map;
   const std::optional<Vec3> target = parse_pos(map.read_meta(pos).get("teleports_to"));
@@ -72,7 +64,7 @@ void carry_those_who_dwell(Default& d, NodePos pos, double elapsed) {
     const double seconds = times[key].number().value_or(0) + elapsed;
     const bool due = in_column && seconds > kDwellSeconds;
     times.set(key, in_column && !due ? seconds : notation::Value());
-    if (due && target) carry(d, *body, *target);
+    if (due && target) body->set_pos(*target);
   }
   map.meta(pos).set("players_near", notation::serialize(std::move(times)));
 }

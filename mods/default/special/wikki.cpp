@@ -2,7 +2,6 @@
 #include "mods/default/forms/pieces.h"
 #include "mods/default/forms/summon.h"
 #include "mods/default/player/language.h"
-#include "mods/default/player/teleport.h"
 #include "mods/default/special/special.h"
 
 namespace hollowdeep {
@@ -44,7 +43,7 @@ Form thanks_screen(const Default& d, const Player& rescuer) {
 }
 
 void rescue(Default& d, Player& rescuer) {
-  teleport(d, rescuer, d.services.findapos({}));
+  rescuer.set_pos(d.services.findapos({}));
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));
   d.got_wikki.set(rescuer);
 }

@@ -113,6 +113,36 @@ TEST_F(Players, WalkOutOfAWallTheyStandInButNeitherThroughNorUpIt) {
   EXPECT_NEAR(ann.pos().x, -3.65, 1e-9);
 }
 
+TEST_F(Players, BeingMovedLeavesTheVehicleAndIsReported) {
+  std::vector<Vec3> reported;
+  engine.hooks.player_moved.add([&](Player& player) { reported.push_back(player.pos()); });
+  Crate& boat = crate({0, 0, 0});
+  ann.attach_to(boat, {0, 0.25, 0});
+  EXPECT_THAT(reported, testing::IsEmpty()) << "boarding is no move";
+
+  ann.set_pos({6, -0.5, 0});
+  boat.set_velocity({1, 0, 0});
+  step(10);
+  EXPECT_EQ(ann.parent(), nullptr);
+  EXPECT_EQ(ann.pos(), (Vec3{6, -0.5, 0}));
+  EXPECT_THAT(reported, testing::ElementsAre(Vec3{6, -0.5, 0}));
+}
+
+// Beyond the edge is unloaded land, a wall: a body that overlapped it would hang on it for good.
+TEST_F(Players, PutPastTheEdgeOfTheMapAreHeldInsideAndStillFall) {
+  for (const Vec3 beyond : {Vec3{32050, 10, 0}, Vec3{-32050, 10, 0}, Vec3{0, 10, 32050}, Vec3{32000.4, 10, -32000.4}}) {
+    ann.set_pos(beyond);
+    step(30);
+    EXPECT_TRUE(within_map(node_at(ann.pos())));
+    EXPECT_EQ(ann.pos().y, -0.5) << beyond.x << ' ' << beyond.z;
+  }
+
+  server.keep_active(Area::around({32000, 0, 0}, 4));
+  const Crate& crate = falling_crate({32000.4, 10, 0});
+  step(30);
+  EXPECT_EQ(crate.pos().y, -0.25);
+}
+
 TEST_F(Players, ClimbAndHangOnALadder) {
   fill({{0, 0, 0}, {0, 5, 0}}, "t:ladder");
   ann.controls.jump = true;

@@ -115,6 +115,32 @@ TEST_F(Commands, WhereisAndSpawnMeasureFromFlooredPositions) {
   EXPECT_EQ(ann->pos(), Vec3{});
 }
 
+// Either moves a player who is falling, or who sits in a boat far from the place, and neither way is a fall.
+TEST_F(Commands, HomeAndSpawnEndTheFallAndTheRide) {
+  const auto is_damage = [](std::string_view line) { return contains(line, "got damaged"); };
+  ann.go_to({10, -0.5, 0});
+  reply("/sethome");
+  world.fill({{28, -2, -3}, {34, -1, 3}}, "default:liquid_water_source");
+  for (const char* command : {"/home", "/spawn"}) {
+    ann.go_to({0, 100, 0});
+    world.step(1);
+    reply(command);
+    world.step(2);
+    EXPECT_EQ(std::ranges::count_if(world.log_lines(), is_damage), 0) << command;
+
+    ann.go_to({30, 0, 0});
+    Entity* boat = world.engine().objects.spawn("boats:boat", {31, -1, 0});
+    ann.rightclick(*boat);
+    ASSERT_EQ(ann->parent(), boat);
+    world.step(6);
+    reply(command);
+    world.step();
+    EXPECT_EQ(ann->parent(), nullptr) << command;
+    EXPECT_LT(ann->pos().x, 11) << command;
+    world.step(6);
+  }
+}
+
 TEST_F(Commands, KillemallSparesArrows) {
   struct Dummy : Entity {};
   for (const char* name : {"rodi:dummy", "rodi:dummy_arrow"}) {

@@ -76,7 +76,10 @@ TEST(Hunger, EachActivityHasItsPrice) {
   const auto go_to = [&](Vec3 pos) { return [&world, pos] { world.ann.go_to(pos); }; };
 
   EXPECT_NEAR(price([&] { world.d().statuses["ann"].atack = true; }), 0.001, 1e-9);
-  EXPECT_NEAR(price(go_to({3, -0.5, 4})), 0.05 + 0.3, 1e-9);  // the attack waited for a busy step
+  // A step's walk, and the attack, which waited for a busy step.
+  EXPECT_NEAR(price([&] { world.ann->controls.up = true; }), 0.4 * 0.01 + 0.3, 1e-9);
+  world.ann->controls.up = false;
+  EXPECT_NEAR(price(go_to({3, -0.5, 4})), 0.001, 1e-9) << "being put somewhere is no walk";
   EXPECT_NEAR(price([&] { world.ann->set_hp(17); }), 0.3 + 0.9, 1e-9);
   EXPECT_NEAR(price([&] { world.ann->set_hp(18); }), 0, 1e-9);
   EXPECT_NEAR(price([&] { world.ann->set_hp(19); }), 3, 1e-9);
