@@ -41,7 +41,8 @@ void killemall(Engine& engine, Player& caller, std::string_view param) {
   engine.log.print(report);
 }
 
-void reset_achievements(Default& default_, Player& caller, std::string_view name) {
+void reset_achievements(Default& default_, Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   if (!default_.engine.objects.player(name)) return caller.tell("Enter <playername>");
   default_.got[name].clear();
   default_.engine.tell_all(cat(caller.name(), " reset ", name, "'s achievements"));

@@ -75,11 +75,11 @@ void register_player_loop(Default& d) { d.engine.hooks.step.add(PlayerLoop(d)); 
 void register_player_commands(Default& d) {
   d.engine.commands.add("hud",
                         {.description = "Show the hotbar, health bar, crosshair and hand again", .run = show_hud});
-  d.engine.commands.add("immortal",
-                        {.params = "<name>",
-                         .description = "Turn a player's fall damage off or on",
-                         .privileges = {"server"},
-                         .run = [&d](Player& caller, std::string_view name) { toggle_immortal(d, caller, name); }});
+  d.engine.commands.add(
+      "immortal", {.params = "<name>",
+                   .description = "Turn a player's fall damage off or on",
+                   .privileges = {"server"},
+                   .run = [&d](Player& caller, std::string_view name) { toggle_immortal(d, caller, trimmed(name)); }});
 }
 
 }  // namespace hollowdeep
