@@ -45,7 +45,7 @@ TEST(FallDamage, AllowanceWaterGhostsAndTesters) {
   ann.take_chat();
   ann.say("/immortal ann");
   EXPECT_EQ(landing_cost(world, ann, 10), 0);
-  ann.say("/immortal ann");
+  ann.say("/immortal ann\t");
   EXPECT_THAT(ann.take_chat(), ElementsAre("ann теперь бессмертен!", "ann теперь может сдохнуть!"));
 
   NodeDef puddle;
