@@ -146,6 +146,23 @@ TEST_F(Commands, KillemallSparesArrows) {
   EXPECT_THAT(world.log_lines(), Contains("set \"ann\" efficiency to 1 anyway"));
 }
 
+TEST_F(Commands, PhysicsCommandsRefuseWhatThePhysicsCannotUse) {
+  const std::pair<const char*, const char*> kLines[] = {
+      {"/eff -1", "efficiency to 1 anyway"},    {"/eff 1e308", "efficiency to 1 anyway"},
+      {"/eff inf", "efficiency to 1 anyway"},   {"/at -0.5", "attack power to 1 anyway"},
+      {"/ft -3", "fall tolerance to 1 anyway"}, {"/eff 0", "efficiency to 0"},
+      {"/ft 5000", "fall tolerance to 5000"},   {"/at 2.5", "attack power to 2.5"},
+  };
+  for (const auto& [command, line] : kLines) {
+    reply(command);
+    EXPECT_EQ(world.log_lines().back(), cat("set \"ann\" ", line)) << command;
+  }
+  EXPECT_EQ(ann->physics, (Physics{.fall_tolerance = 5000, .attack_power = 2.5, .efficiency = 0}));
+
+  reply("/eff -1");
+  EXPECT_GT(ann.dig({1, -1, 0}), 0);
+}
+
 TEST_F(Commands, ThePlayerListIsForgottenAtLeave) {
   ann->controls = {.sneak = true, .aux1 = true};
   world.step();
