@@ -158,9 +158,8 @@ std::optional<std::string> WorldFolder::write(std::string_view name, std::string
     state_->files_in_memory[std::string(name)] = content;
   } else {
     const std::string path = path_of(name);
-    auto failure = make_folder(fs::path(path).parent_path());
-    if (!failure) failure = write_file(path, content);
-    if (failure) return failure;
+    if (const auto failure = make_folder(fs::path(path).parent_path())) return cannot_write(path, *failure);
+    if (auto failure = write_file(path, content)) return failure;
   }
   state_->written = true;
   return std::nullopt;
