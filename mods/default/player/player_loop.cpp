@@ -62,7 +62,8 @@ void show_hud(Player& caller, std::string_view) {
   flags.hotbar = flags.healthbar = flags.crosshair = flags.wielditem = true;
 }
 
-void toggle_immortal(Default& d, Player& caller, std::string_view name) {
+void toggle_immortal(Default& d, Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   const bool immortal = !d.immortal_testers.has(name);
   d.immortal_testers.set(name, immortal);
   caller.tell(cat(name, immortal ? " теперь бессмертен!" : " теперь может сдохнуть!"));
@@ -75,11 +76,11 @@ void register_player_loop(Default& d) { d.engine.hooks.step.add(PlayerLoop(d)); 
 void register_player_commands(Default& d) {
   d.engine.commands.add("hud",
                         {.description = "Show the hotbar, health bar, crosshair and hand again", .run = show_hud});
-  d.engine.commands.add(
-      "immortal", {.params = "<name>",
-                   .description = "Turn a player's fall damage off or on",
-                   .privileges = {"server"},
-                   .run = [&d](Player& caller, std::string_view name) { toggle_immortal(d, caller, trimmed(name)); }});
+  d.engine.commands.add("immortal",
+                        {.params = "<name>",
+                         .description = "Turn a player's fall damage off or on",
+                         .privileges = {"server"},
+                         .run = [&d](Player& caller, std::string_view name) { toggle_immortal(d, caller, name); }});
 }
 
 }  // namespace hollowdeep
