@@ -24,6 +24,12 @@ struct Physics {
   double attack_power = 1;
   double efficiency = 1;  // multiplies dig times
 
+  // The values that digging, punches and landings can work with as `efficiency`, `attack_power` or `fall_tolerance`.
+  // Below 0 a dig would take negative time and a landing could hurt a player at rest; the bound keeps a dig time
+  // within what the clock can count.
+  static constexpr double kMostFactor = 1e9;
+  static constexpr bool usable_factor(double value) { return value >= 0 && value <= kMostFactor; }
+
   bool operator==(const Physics&) const = default;
 };
 

@@ -1,10 +1,12 @@
+#include "engine/base/letters.h"
 #include "engine/server/engine.h"
 
 namespace hollowdeep {
 namespace {
 
 std::pair<std::string_view, std::string_view> first_word_and_rest(std::string_view text) {
-  const std::string_view word = text.substr(0, text.find(' '));
+  text = trimmed(text);
+  const std::string_view word(text.begin(), std::ranges::find_if(text, is_blank));
   return {word, trimmed(text.substr(word.size()))};
 }
 
@@ -36,7 +38,8 @@ void tell_privileges(Engine& engine, Player& caller, std::string_view name) {
 }
 
 void privs(Engine& engine, Player& caller, std::string_view param) {
-  const std::string_view name = param.empty() ? caller.name() : trimmed(param);
+  const std::string_view asked = trimmed(param);
+  const std::string_view name = asked.empty() ? caller.name() : asked;
   if (!engine.objects.knows_player(name)) return caller.tell(cat("There is no player ", name, "."));
   tell_privileges(engine, caller, name);
 }

@@ -81,6 +81,12 @@ std::optional<std::string> read_file(const std::string& path) {
   return file.is_open() ? file.read_all() : std::nullopt;
 }
 
+std::optional<std::string> make_folder(const std::string& path) {
+  std::error_code failure;
+  fs::create_directories(path, failure);
+  return failure ? std::optional(cat("cannot make the folder ", path, ": ", failure.message())) : std::nullopt;
+}
+
 std::optional<std::string> write_file(const std::string& path, std::string_view content) {
   std::error_code failure;
   const fs::file_status target = fs::status(path, failure);
@@ -88,9 +94,6 @@ std::optional<std::string> write_file(const std::string& path, std::string_view 
     return cannot_write(path, "not a regular file");
 
   const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
-  fs::create_directories(folder, failure);
-  if (failure) return cannot_write(path, failure.message());
-
   const std::string draft_path = path + ".tmp";
   OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
   if (!draft.is_open() || !draft.write_all(content) || !draft.flush() || ::rename(draft_path.c_str(), path.c_str())) {
@@ -151,10 +154,13 @@ std::optional<std::string> WorldFolder::read(std::string_view name) const {
 
 std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
-  if (in_memory())
+  if (in_memory()) {
     state_->files_in_memory[std::string(name)] = content;
-  else if (auto failure = write_file(path_of(name), content))
-    return failure;
+  } else {
+    const std::string path = path_of(name);
+    if (const auto failure = make_folder(fs::path(path).parent_path())) return cannot_write(path, *failure);
+    if (auto failure = write_file(path, content)) return failure;
+  }
   state_->written = true;
   return std::nullopt;
 }

@@ -15,7 +15,9 @@ struct StorageError : std::runtime_error {
 
 // Nothing when the file is missing or unreadable.
 std::optional<std::string> read_file(const std::string& path);
-// Writes beside the target, flushes and renames, so the old content survives any failure. Makes missing folders.
+// Makes the folder and those above it where they are missing. Returns why it failed, or nothing.
+[[nodiscard]] std::optional<std::string> make_folder(const std::string& path);
+// Writes beside the target, flushes and renames, so the old content survives any failure. The folder must exist.
 // Returns why it failed, or nothing.
 [[nodiscard]] std::optional<std::string> write_file(const std::string& path, std::string_view content);
 
@@ -32,7 +34,7 @@ class WorldFolder {
   // Names are relative to the folder and may lie in a subfolder. One that would lead outside reads and writes nothing.
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
-  // Returns why it failed, or nothing.
+  // Makes a missing subfolder. Returns why it failed, or nothing.
   [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
 
   // Whether a file was written since the last call. The server then saves the database too, to keep the two in step.

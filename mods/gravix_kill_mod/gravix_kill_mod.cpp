@@ -12,6 +12,8 @@ std::string_view take_run(std::string_view& text, bool (*belongs)(char)) {
   return run;
 }
 
+bool is_name_character(char c) { return continues_name(c) || c == '-'; }
+
 }  // namespace
 
 KillCommands::KillCommands(Engine& engine, Default& default_) : default_(default_) {
@@ -30,7 +32,8 @@ KillCommands::KillCommands(Engine& engine, Default& default_) : default_(default
   engine.log.print("[OK] Kill/Set HP loaded");
 }
 
-void KillCommands::kill(Player& caller, std::string_view name) {
+void KillCommands::kill(Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   if (name.empty()) return caller.tell("Use like this: /kill <playername>");
   if (!engine_.objects.player(name)) return;
   kill_list.push_back({std::string(name), caller.name()});
@@ -47,7 +50,9 @@ void KillCommands::killme(Player& caller, std::string_view) {
 
 void KillCommands::hp(Player& caller, std::string_view param) {
   if (param.empty()) return caller.tell("Use it like this: /hp <playername> <desired HP>");
-  const std::string_view name = take_run(param, [](char c) { return continues_name(c) || c == '-'; });
+  // The name is the first run of its characters anywhere in the text.
+  take_run(param, [](char c) { return !is_name_character(c); });
+  const std::string_view name = take_run(param, is_name_character);
   take_run(param, is_blank);
   const auto wanted = parse_number(take_run(param, is_digit));
   if (!wanted) return caller.tell("Can't set anyone's HP to THIS!\nTry to use a whole positive number.");

@@ -15,7 +15,7 @@ class KillCommands {
     int hp = 0;
   };
 
-  void kill(Player& caller, std::string_view name);
+  void kill(Player& caller, std::string_view param);
   void killme(Player& caller, std::string_view);
   void hp(Player& caller, std::string_view param);
   void carry_out();

@@ -16,7 +16,8 @@ constexpr PhysicsCommand kPhysicsCommands[] = {
 
 // It acts on the caller and goes past the physics record, so the next change of that record undoes it.
 void set_physics(Engine& engine, const PhysicsCommand& command, Player& caller, std::string_view param) {
-  const auto number = parse_number(param);
+  std::optional<double> number = parse_number(param);
+  if (number && !Physics::usable_factor(*number)) number.reset();
   caller.physics.*command.field = number.value_or(1);
   engine.log.print(cat("set \"", caller.name(), "\" ", command.word, " to ", number.value_or(1),
                        number || param.empty() ? "" : " anyway"));
@@ -41,7 +42,8 @@ void killemall(Engine& engine, Player& caller, std::string_view param) {
   engine.log.print(report);
 }
 
-void reset_achievements(Default& default_, Player& caller, std::string_view name) {
+void reset_achievements(Default& default_, Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   if (!default_.engine.objects.player(name)) return caller.tell("Enter <playername>");
   default_.got[name].clear();
   default_.engine.tell_all(cat(caller.name(), " reset ", name, "'s achievements"));

@@ -15,7 +15,8 @@ class FutureBans {
     if (text && !read(*text)) keep_damaged_file(engine, kFile, *text);
   }
 
-  void command(Player& caller, std::string_view name) {
+  void command(Player& caller, std::string_view param) {
+    const std::string_view name = trimmed(param);
     if (name.empty())
       return caller.tell(cat("Future ban list: ", notation::literal(notation::encode(future_ban_list))));
     if (engine_.objects.player(name) && ban(name)) {

@@ -6,7 +6,8 @@
 namespace hollowdeep::whereis {
 namespace {
 
-void locate(const Default& default_, Player& caller, std::string_view name) {
+void locate(const Default& default_, Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   const Player* target = default_.engine.objects.player(name);
   if (!target) return caller.tell(cat(name, " isn't online!"));
 

@@ -78,6 +78,8 @@ void write_documentation(const Ampforge& a, const std::string& folder) {
     if (const auto failure = write_file(cat(folder, '/', name, ".txt"), text)) a.engine.log.print(*failure);
   };
   a.engine.log.print("Generating ampforge documentation.");
+  // The folder holds generated files only, so a fresh copy of the sources lacks it.
+  if (const auto failure = make_folder(folder)) a.engine.log.print(*failure);
   write("crafts", crafts_text(a));
   for (const Category& category : kCategories) write(category.name, category_text(a, category));
   write("consumers", category_text(a, {"consumers", is_other_consumer}));

@@ -62,7 +62,8 @@ void show_hud(Player& caller, std::string_view) {
   flags.hotbar = flags.healthbar = flags.crosshair = flags.wielditem = true;
 }
 
-void toggle_immortal(Default& d, Player& caller, std::string_view name) {
+void toggle_immortal(Default& d, Player& caller, std::string_view param) {
+  const std::string_view name = trimmed(param);
   const bool immortal = !d.immortal_testers.has(name);
   d.immortal_testers.set(name, immortal);
   caller.tell(cat(name, immortal ? " теперь бессмертен!" : " теперь может сдохнуть!"));

@@ -6,6 +6,7 @@
 #include "mods/default/forms/summon.h"
 #include "mods/default/player/model.h"
 #include "mods/default/player/physics.h"
+#include "mods/default/player/teleport.h"
 #include "mods/default/special/special.h"
 
 namespace hollowdeep {
@@ -113,6 +114,8 @@ void register_presence_hooks(Default& d) {
   hooks.prejoin.add(refusal_for);
   hooks.join.add([&d](Player& player) { welcome(d, player); });
   hooks.respawn.add([&d](Player& player, bool&) {
+    // The fall that ended the last life is not counted again in this one.
+    forget_fall(d, player);
     d.services.init_hunger(player, true);
     init_status(d, player);
   });

@@ -4,6 +4,7 @@
 namespace hollowdeep {
 namespace {
 
+using testing::Contains;
 using testing::ElementsAre;
 using testing::HasSubstr;
 
@@ -149,6 +150,18 @@ TEST(Chat, CommandsCheckPrivileges) {
   world.as(ann).say("hello");
   world.as(owner).say("hush");
   EXPECT_THAT(world.take("singleplayer"), ElementsAre("<singleplayer> hush"));
+}
+
+TEST(Chat, NamesAreReadWithoutTheBlanksAroundThem) {
+  BareServer world({.singleplayer = true});
+  world.join("ann");
+  Player& owner = world.join("singleplayer");
+  world.as(owner).say("/grant \tann\tsettime ");
+  world.as(owner).say("/msg ann\thello ");
+  world.as(owner).say("/privs ann\t");
+  EXPECT_TRUE(world.engine.access.has("ann", "settime"));
+  EXPECT_THAT(world.take("ann"), Contains("Message from singleplayer: hello"));
+  EXPECT_THAT(world.take("singleplayer"), Contains(HasSubstr("Privileges of ann: ")));
 }
 
 }  // namespace

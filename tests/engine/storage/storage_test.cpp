@@ -79,6 +79,13 @@ TEST_F(Storage, FilesStayInsideTheFolderOnDiskAndInMemory) {
   EXPECT_EQ(read_file(temporary.path_of("secret")), "outside");
 }
 
+TEST_F(Storage, OnlyTheWorldsOwnWritesMakeFolders) {
+  EXPECT_THAT(write_file(folder.path_of("loose/file"), "x"), Optional(HasSubstr("loose/file")));
+  EXPECT_FALSE(folder.exists("loose"));
+  EXPECT_EQ(folder.write("kept/file", "x"), std::nullopt);
+  EXPECT_EQ(folder.read("kept/file"), "x");
+}
+
 TEST_F(Storage, AFailedWriteKeepsTheOldFile) {
   ASSERT_EQ(folder.write("notes", "old"), std::nullopt);
   const auto failure = (FullDisk(), folder.write("notes", "far too long"));

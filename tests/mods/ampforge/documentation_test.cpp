@@ -15,8 +15,9 @@ TEST(Documentation, ListsEachItemInItsOwnCategory) {
   undocumented.extras.set(NuclearPart{});
   world.engine().items.register_craftitem("ampforge:oddity", undocumented);
   const TemporaryFolder folder;
-  write_documentation(world.machines(), folder.path());
-  const auto file = [&](std::string_view name) { return read_file(cat(folder.path(), '/', name, ".txt")).value(); };
+  const std::string doc = folder.path_of("doc");
+  write_documentation(world.machines(), doc);
+  const auto file = [&](std::string_view name) { return read_file(cat(doc, '/', name, ".txt")).value(); };
 
   const std::pair<std::string_view, std::string_view> kHomes[] = {{"generators", "windmill"},
                                                                   {"batboxes", "batbox"},

@@ -72,6 +72,25 @@ TEST_F(Commands, AFutureBanStrikesAtTheNextJoin) {
   EXPECT_THAT(*read_file(world.path_of("banlist.txt")), testing::Not(HasSubstr("bob")));
 }
 
+TEST_F(Commands, NamesAreReadWithoutTheBlanksAroundThem) {
+  auto bob = world.join("bob");
+  const std::pair<const char*, const char*> kReplies[] = {
+      {"/whereis bob ", "bob now's at (0,-1,0). It's within 0 meters."},
+      {"/hp !bob 3", "bob: HP has been set to 3."},
+      {"/hp  bob\t4 ", "bob: HP has been set to 4."},
+      {"/reset_achievements \tbob ", "ann reset bob's achievements"},
+      {"/kill bob\t", "bob has been killed by ann."},
+      {"/ban carl ", "carl was added to the future ban list."},
+      {"/ban", R"(Future ban list: {"carl"})"},
+  };
+  for (const auto& [command, answer] : kReplies) EXPECT_EQ(reply(command), answer) << command;
+
+  EXPECT_EQ(reply("/ban bob "), "Banned bob.");
+  world.join("carl");
+  EXPECT_EQ(world.engine().objects.player("carl"), nullptr);
+  for (const char* name : {"bob", "carl"}) EXPECT_THROW(world.join(name), std::runtime_error) << name;
+}
+
 TEST_F(Commands, HpAndKillActInTheNextStep) {
   auto fox = world.join("red_fox");
   EXPECT_EQ(reply("/hp red_fox 0"), "Don't abuse your powers!");
@@ -151,6 +170,23 @@ TEST_F(Commands, KillemallSparesArrows) {
 
   reply("/eff bob 2");
   EXPECT_THAT(world.log_lines(), Contains("set \"ann\" efficiency to 1 anyway"));
+}
+
+TEST_F(Commands, PhysicsCommandsRefuseWhatThePhysicsCannotUse) {
+  const std::pair<const char*, const char*> kLines[] = {
+      {"/eff -1", "efficiency to 1 anyway"},    {"/eff 1e308", "efficiency to 1 anyway"},
+      {"/eff inf", "efficiency to 1 anyway"},   {"/at -0.5", "attack power to 1 anyway"},
+      {"/ft -3", "fall tolerance to 1 anyway"}, {"/eff 0", "efficiency to 0"},
+      {"/ft 5000", "fall tolerance to 5000"},   {"/at 2.5", "attack power to 2.5"},
+  };
+  for (const auto& [command, line] : kLines) {
+    reply(command);
+    EXPECT_EQ(world.log_lines().back(), cat("set \"ann\" ", line)) << command;
+  }
+  EXPECT_EQ(ann->physics, (Physics{.fall_tolerance = 5000, .attack_power = 2.5, .efficiency = 0}));
+
+  reply("/eff -1");
+  EXPECT_GT(ann.dig({1, -1, 0}), 0);
 }
 
 TEST_F(Commands, ThePlayerListIsForgottenAtLeave) {

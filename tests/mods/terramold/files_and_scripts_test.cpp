@@ -29,6 +29,18 @@ TEST_F(Editing, ASavedRegionLoadsElsewhereWithItsMeta) {
   EXPECT_THAT(say("//save " + std::string(300, 'x')), HasSubstr("Could not save file to"));
 }
 
+TEST_F(Editing, MetasaveWritesOnlyIntoAFolderThatIsThere) {
+  lay_row();
+  const auto metasave = [&](std::string_view file, int entries) {
+    return say(cat("//skrit assert(terramold.metasave({x=0, y=10, z=0}, {x=2, y=10, z=0}, \"", world.path_of(file),
+                   "\") == ", entries, ")"));
+  };
+  EXPECT_EQ(metasave("newdir/sub/x.planm", 0), "code successfully executed");
+  EXPECT_FALSE(world.engine().folder.exists("newdir"));
+  EXPECT_EQ(metasave("x.planm", 3), "code successfully executed");
+  EXPECT_THAT(read_file(world.path_of("x.planm")), testing::Optional(HasSubstr("test:C")));
+}
+
 TEST_F(Editing, EveryVersionIsReadAsDataOrNotAtAll) {
   const std::pair<const char*, const char*> kFiles[] = {
       {R"(return {{{2}}, {{3}, {4}}, {["x"] = 1, ["y"] = 0, ["z"] = 0}, {["name"] = "gone:A"}})", "1 nodes loaded"},

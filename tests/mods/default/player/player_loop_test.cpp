@@ -29,6 +29,18 @@ TEST(FallDamage, ARealFallHurtsOnce) {
   EXPECT_EQ(world.default_().player_vw.get("ann"), 0);
 }
 
+// With the engine's own fall damage on as well, the landing kills before the game has counted the fall.
+TEST(FallDamage, AFallThatKillsIsNotCountedAgainAfterTheRespawn) {
+  TestWorld world({.settings = {{"enable_damage", "true"}}});
+  auto ann = world.join("ann");
+  ann->physics.fall_tolerance = 0;
+  ann.go_to({0, 30, 0});
+  world.step(5);
+
+  EXPECT_EQ(std::ranges::count(world.events, Event::Type::death, &Event::type), 1);
+  EXPECT_EQ(world.default_().player_vw.get("ann"), 0);
+}
+
 TEST(FallDamage, AllowanceWaterGhostsAndTesters) {
   TestWorld world(bare());
   auto ann = world.join("ann");
@@ -45,7 +57,7 @@ TEST(FallDamage, AllowanceWaterGhostsAndTesters) {
   ann.take_chat();
   ann.say("/immortal ann");
   EXPECT_EQ(landing_cost(world, ann, 10), 0);
-  ann.say("/immortal ann");
+  ann.say("/immortal ann\t");
   EXPECT_THAT(ann.take_chat(), ElementsAre("ann теперь бессмертен!", "ann теперь может сдохнуть!"));
 
   NodeDef puddle;
