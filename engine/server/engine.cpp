@@ -40,9 +40,8 @@ Engine::Store::Store(const WorldFolder& folder, const WorldOptions& options) : d
     world = *stored;
   else
     world = {.seed = options.seed ? *options.seed : fresh_seed(), .flat = options.flat};
-  // Committed at once: a world that cannot be written is refused before anyone plays in it.
+  // Committed when the server starts, once the units have read their files.
   write_world_record(database, world);
-  database.commit();
 }
 
 Engine::Engine(WorldOptions world_options, EventSink sink)
@@ -94,7 +93,7 @@ void Engine::give_or_drop(Player& player, const ItemStack& stack) {
 }
 
 bool Engine::save_file(std::string_view name, std::string_view content) {
-  const auto failure = folder.write(name, content);
+  const auto failure = folder.stage(name, content);
   if (!failure) return true;
   log.error(*failure);
   store_->file_write_failed = true;

@@ -54,7 +54,8 @@ class Engine {
   // Into the player's `main`; what does not fit is spawned where the player stands.
   void give_or_drop(Player& player, const ItemStack& stack);
 
-  // Writes a file of the world folder by rename. A failure is logged as an error, and fails a shutdown's save.
+  // Stages a file of the world folder, which the end of the step puts in place when it saves the database. A failure
+  // is logged as an error, and fails a shutdown's save.
   bool save_file(std::string_view name, std::string_view content);
   // The folder that holds a unit's own files, wherever the program was started.
   std::string unit_folder(std::string_view unit) const;

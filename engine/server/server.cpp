@@ -11,6 +11,9 @@ constexpr Millis kSavePeriod = 10'000;
 }  // namespace
 
 void Server::start() {
+  // A world that cannot be written is refused before anyone plays in it. Not sooner: a unit that cannot read one of
+  // its files stops the start while the world is still exactly as it was.
+  engine_.store_->database.commit();
   engine_.hooks.loaded.run();
   step();
   engine_.mapgen.start();
@@ -97,7 +100,10 @@ bool Server::save() {
     engine_.log.error(cat("The world was not saved: ", failure.what()));
     return false;
   }
-  return !settings_failure;
+  // Only now, so that the files never hold a moment that the database does not.
+  const auto files_failure = engine_.folder.publish();
+  if (files_failure) engine_.log.error(*files_failure);
+  return !settings_failure && !files_failure;
 }
 
 bool Server::shutdown() {

@@ -18,14 +18,12 @@ std::string_view key_of(std::string_view line) {
 }  // namespace
 
 Settings::Settings(WorldFolder& folder, NameMap<std::string> for_this_run) : folder_(folder) {
-  if (const auto text = folder.read(kFile)) {
+  if (const auto text = folder.read_if_exists(kFile)) {
     lines_ = split_keeping_empty(*text, '\n');
     if (!lines_.empty() && lines_.back().empty()) lines_.pop_back();
     for (std::string_view line : lines_)
       if (const auto key = key_of(line); !key.empty())
         values_[std::string(key)] = trimmed(line.substr(line.find('=') + 1));
-  } else if (folder.exists(kFile)) {
-    throw StorageError(cat(folder.path_of(kFile), " cannot be read"));
   } else {
     set("enable_damage", "true");
     if (const auto failure = save()) throw StorageError(*failure);
@@ -60,7 +58,7 @@ void Settings::set(std::string_view key, std::string_view value) {
 
 std::optional<std::string> Settings::save() {
   if (!changed_) return std::nullopt;
-  auto failure = folder_.write(kFile, join(lines_, "\n") + "\n");
+  auto failure = folder_.stage(kFile, join(lines_, "\n") + "\n");
   changed_ = failure.has_value();
   return failure;
 }

@@ -9,6 +9,7 @@ class WorldFolder;
 // "settings.conf" in the world folder, `key = value` a line, under the values that were given for this run only.
 class Settings {
  public:
+  // Throws StorageError when the file is there but cannot be read.
   Settings(WorldFolder& folder, NameMap<std::string> for_this_run);
 
   std::optional<std::string> get(std::string_view key) const;
@@ -17,7 +18,7 @@ class Settings {
   bool is_on(std::string_view key) const { return get_bool(key).value_or(false); }
 
   void set(std::string_view key, std::string_view value);
-  // Writes the file if a value was set. Returns why that failed, or nothing.
+  // Stages the file if a value was set, for the server's save to put in place. Returns why that failed, or nothing.
   [[nodiscard]] std::optional<std::string> save();
 
  private:

@@ -73,6 +73,59 @@ bool stays_inside(std::string_view name) {
 
 std::string cannot_write(std::string_view path, std::string_view why) { return cat("cannot write ", path, ": ", why); }
 
+// The file beside the target that a write fills before it takes the target's place.
+std::string draft_of(std::string_view path) { return cat(path, ".tmp"); }
+
+fs::path folder_of(const std::string& path) {
+  return fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
+}
+
+std::optional<std::string> write_draft(const std::string& path, std::string_view content) {
+  std::error_code failure;
+  const fs::file_status target = fs::status(path, failure);
+  if (has_zero_byte(path) || (fs::exists(target) && !fs::is_regular_file(target)))
+    return cannot_write(path, "not a regular file");
+
+  const std::string draft_path = draft_of(path);
+  OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
+  if (!draft.is_open() || !draft.write_all(content) || !draft.flush()) {
+    const int reason = errno;
+    if (draft.is_open()) ::unlink(draft_path.c_str());
+    return cannot_write(path, std::strerror(reason));
+  }
+  return std::nullopt;
+}
+
+std::optional<std::string> put_in_place(const std::string& path) {
+  if (::rename(draft_of(path).c_str(), path.c_str()) != 0) return cannot_write(path, std::strerror(errno));
+  // Makes the rename itself outlast a power cut, on the file systems that can.
+  OpenFile(folder_of(path), O_RDONLY | O_DIRECTORY).flush();
+  return std::nullopt;
+}
+
+// A world file may lie in a subfolder of its own, which its first write makes.
+std::optional<std::string> make_folder_of(const std::string& path) {
+  const auto failure = make_folder(folder_of(path).string());
+  return failure ? std::optional(cannot_write(path, *failure)) : std::nullopt;
+}
+
+// Nothing when there is no such file.
+std::optional<std::string> read_existing_file(const std::string& path) {
+  OpenFile file(path, O_RDONLY);
+  if (!file.is_open() && errno == ENOENT) return std::nullopt;
+  std::optional<std::string> content = file.is_open() ? file.read_all() : std::nullopt;
+  if (!content) throw StorageError(cat("cannot read ", path, ": ", std::strerror(errno)));
+  return content;
+}
+
+// Whether it was staged.
+bool unstage(NameSet& staged, std::string_view name) {
+  const auto found = staged.find(name);
+  if (found == staged.end()) return false;
+  staged.erase(found);
+  return true;
+}
+
 }  // namespace
 
 std::optional<std::string> read_file(const std::string& path) {
@@ -88,28 +141,17 @@ std::optional<std::string> make_folder(const std::string& path) {
 }
 
 std::optional<std::string> write_file(const std::string& path, std::string_view content) {
-  std::error_code failure;
-  const fs::file_status target = fs::status(path, failure);
-  if (has_zero_byte(path) || (fs::exists(target) && !fs::is_regular_file(target)))
-    return cannot_write(path, "not a regular file");
-
-  const fs::path folder = fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
-  const std::string draft_path = path + ".tmp";
-  OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (!draft.is_open() || !draft.write_all(content) || !draft.flush() || ::rename(draft_path.c_str(), path.c_str())) {
-    const int reason = errno;
-    if (draft.is_open()) ::unlink(draft_path.c_str());
-    return cannot_write(path, std::strerror(reason));
-  }
-  // Makes the rename itself outlast a power cut, on the file systems that can.
-  OpenFile(folder, O_RDONLY | O_DIRECTORY).flush();
-  return std::nullopt;
+  if (auto failure = write_draft(path, content)) return failure;
+  auto failure = put_in_place(path);
+  if (failure) ::unlink(draft_of(path).c_str());
+  return failure;
 }
 
 struct WorldFolder::State {
   std::string path;
   std::optional<OpenFile> lock;  // the folder itself; the system lets go of it however the process ends
   NameMap<std::string> files_in_memory;
+  NameSet staged;  // each with its draft beside it, on disk or in memory
   bool written = false;
 };
 
@@ -131,7 +173,11 @@ WorldFolder::WorldFolder(std::string path) : state_(std::make_unique<State>()) {
     throw StorageError(cat("cannot write in the world folder ", path, ": ", std::strerror(errno)));
 }
 
-WorldFolder::~WorldFolder() = default;
+// What was never published belongs to a moment that the database does not hold.
+WorldFolder::~WorldFolder() {
+  if (in_memory()) return;
+  for (const std::string& name : state_->staged) ::unlink(draft_of(path_of(name)).c_str());
+}
 
 bool WorldFolder::in_memory() const { return state_->path.empty(); }
 
@@ -139,30 +185,73 @@ std::string WorldFolder::path_of(std::string_view name) const {
   return cat(state_->path, in_memory() || state_->path.ends_with('/') ? "" : "/", name);
 }
 
+std::string WorldFolder::current_name(std::string_view name) const {
+  return state_->staged.contains(name) ? draft_of(name) : std::string(name);
+}
+
 bool WorldFolder::exists(std::string_view name) const {
-  if (in_memory()) return state_->files_in_memory.contains(name);
+  if (in_memory()) return state_->files_in_memory.contains(current_name(name));
   std::error_code ignored;
-  return stays_inside(name) && fs::exists(path_of(name), ignored);
+  return stays_inside(name) && fs::exists(path_of(current_name(name)), ignored);
 }
 
 std::optional<std::string> WorldFolder::read(std::string_view name) const {
   if (!stays_inside(name)) return std::nullopt;
-  if (!in_memory()) return read_file(path_of(name));
-  const std::string* content = find_in(state_->files_in_memory, name);
+  if (!in_memory()) return read_file(path_of(current_name(name)));
+  const std::string* content = find_in(state_->files_in_memory, current_name(name));
   return content ? std::optional(*content) : std::nullopt;
+}
+
+std::optional<std::string> WorldFolder::read_if_exists(std::string_view name) const {
+  if (in_memory() || !stays_inside(name)) return read(name);
+  return read_existing_file(path_of(current_name(name)));
 }
 
 std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
+  // What is staged is older than this, and on disk its draft's name is about to be taken.
+  if (unstage(state_->staged, name) && in_memory()) state_->files_in_memory.erase(draft_of(name));
   if (in_memory()) {
     state_->files_in_memory[std::string(name)] = content;
   } else {
     const std::string path = path_of(name);
-    if (const auto failure = make_folder(fs::path(path).parent_path())) return cannot_write(path, *failure);
+    if (auto failure = make_folder_of(path)) return failure;
     if (auto failure = write_file(path, content)) return failure;
   }
   state_->written = true;
   return std::nullopt;
+}
+
+std::optional<std::string> WorldFolder::stage(std::string_view name, std::string_view content) {
+  if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
+  if (in_memory()) {
+    state_->files_in_memory[draft_of(name)] = content;
+  } else {
+    const std::string path = path_of(name);
+    auto failure = make_folder_of(path);
+    if (!failure) failure = write_draft(path, content);
+    // What was staged before is lost with the draft, and the caller hears so.
+    if (failure && unstage(state_->staged, name)) ::unlink(draft_of(path).c_str());
+    if (failure) return failure;
+  }
+  state_->staged.emplace(name);
+  state_->written = true;
+  return std::nullopt;
+}
+
+std::optional<std::string> WorldFolder::publish() {
+  std::vector<std::string> failures;
+  std::erase_if(state_->staged, [&](const std::string& name) {
+    if (in_memory()) {
+      state_->files_in_memory[name] = std::move(state_->files_in_memory[draft_of(name)]);
+      state_->files_in_memory.erase(draft_of(name));
+      return true;
+    }
+    auto failure = put_in_place(path_of(name));
+    if (failure) failures.push_back(std::move(*failure));
+    return !failure;
+  });
+  return failures.empty() ? std::nullopt : std::optional(join(failures, "; "));
 }
 
 bool WorldFolder::take_written() { return std::exchange(state_->written, false); }

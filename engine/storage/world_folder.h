@@ -26,21 +26,36 @@ class WorldFolder {
  public:
   // Makes the folder if it is missing; throws StorageError. An empty path gives a folder that lives in memory.
   explicit WorldFolder(std::string path);
-  ~WorldFolder();
+  ~WorldFolder();  // removes the drafts of what is still staged
 
   bool in_memory() const;
   std::string path_of(std::string_view name) const;
 
   // Names are relative to the folder and may lie in a subfolder. One that would lead outside reads and writes nothing.
+  // Reads see a staged file's new content.
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
-  // Makes a missing subfolder. Returns why it failed, or nothing.
-  [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
+  // Nothing only when the file does not exist. One that is there but cannot be read throws StorageError, naming the
+  // file and the reason: a world that ran on without it would save over what it still holds.
+  std::optional<std::string> read_if_exists(std::string_view name) const;
 
-  // Whether a file was written since the last call. The server then saves the database too, to keep the two in step.
+  // Writes at once, for a file that stands apart from the database. Makes a missing subfolder. Returns why it failed,
+  // or nothing.
+  [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
+  // Writes beside the target and flushes, but leaves the old file in place until publish(), which the server calls
+  // once the database holds the same moment, so that no file runs ahead of a database that could not be saved.
+  // Writing a staged file again replaces what is staged. Returns why it failed, or nothing.
+  [[nodiscard]] std::optional<std::string> stage(std::string_view name, std::string_view content);
+  // Puts every staged file in place. One that cannot be stays staged for the next call; returns why, or nothing.
+  [[nodiscard]] std::optional<std::string> publish();
+
+  // Whether a file was written or staged since the last call. The server then saves the database too, to keep the two
+  // in step.
   bool take_written();
 
  private:
+  std::string current_name(std::string_view name) const;  // the draft's, while the file is staged
+
   struct State;
   std::unique_ptr<State> state_;
 };

@@ -11,7 +11,7 @@ constexpr std::string_view kFile = "banlist.txt";
 class FutureBans {
  public:
   explicit FutureBans(Engine& engine) : engine_(engine) {
-    const auto text = engine.folder.read(kFile);
+    const auto text = engine.folder.read_if_exists(kFile);
     if (text && !read(*text)) keep_damaged_file(engine, kFile, *text);
   }
 

@@ -32,7 +32,7 @@ Request read_request(std::string_view param) {
 }  // namespace
 
 SetHome::SetHome(Engine& engine) : engine_(engine) {
-  if (const auto text = engine.folder.read(kFile); text && !read_homes(*text, homepos))
+  if (const auto text = engine.folder.read_if_exists(kFile); text && !read_homes(*text, homepos))
     keep_damaged_file(engine, kFile, *text);
 
   engine.access.register_privilege("home", {"Can use /home and /sethome commands"});

@@ -35,6 +35,15 @@ std::string format_balances(const Balances& balances) {
 }  // namespace
 
 Ledger::Ledger(Engine& engine) : engine_(engine) {
+  // A player whose file is there but cannot be read would play without the experience it holds, so stays out.
+  engine.hooks.prejoin.add([this](std::string_view name) -> std::optional<std::string> {
+    try {
+      engine_.folder.read_if_exists(file_of(PlayerName(name)));
+    } catch (const StorageError& failure) {
+      return failure.what();
+    }
+    return std::nullopt;
+  });
   engine.hooks.leave.add([this](Player& player) { writeXP(player); });
   engine.hooks.shutdown.add([this] { write_all(); });
   engine.hooks.step.add([this](double seconds) {
@@ -58,21 +67,15 @@ double Ledger::balance(PlayerName player, Skill skill) const {
 
 void Ledger::readXP(PlayerName player) {
   const std::string file = file_of(player);
-  const std::optional<std::string> text = engine_.folder.read(file);
-  Record& record = records_[player] = {.skills = parse_balances(text.value_or("")), .written = text.value_or("")};
-  if (text) return;
-
-  record.unreadable = engine_.folder.exists(file);
-  if (record.unreadable) {
-    engine_.log.error(cat(file, " cannot be read; this visit's experience will not be saved"));
-  } else {
-    engine_.save_file(file, "");
-  }
+  // Should the file break between the pre-join check and here, this throws, and the player has no record to save.
+  const std::optional<std::string> text = engine_.folder.read_if_exists(file);
+  records_[player] = {.skills = parse_balances(text.value_or("")), .written = text.value_or("")};
+  if (!text) engine_.save_file(file, "");
 }
 
 void Ledger::writeXP(PlayerName player) {
   Record* record = records_.find(player);
-  if (!record || record->unreadable) return;
+  if (!record) return;
   std::string text = format_balances(record->skills);
   if (text != record->written && engine_.save_file(file_of(player), text)) record->written = std::move(text);
 }

@@ -12,20 +12,20 @@ using Balances = NameMap<double>;
 // The experience of everyone who has joined in this run, each kept in the file "<name>_XP" of the world folder.
 class Ledger {
  public:
-  explicit Ledger(Engine& engine);  // saves on a clock, at every leave and at shutdown
+  // Saves on a clock, at every leave and at shutdown. Refuses a join while the player's file cannot be read.
+  explicit Ledger(Engine& engine);
   Ledger(const Ledger&) = delete;
 
   Balances* find(PlayerName player);
   double balance(PlayerName player, Skill skill) const;
 
-  void readXP(PlayerName player);   // makes the file if there is none
+  void readXP(PlayerName player);   // makes the file if there is none; throws StorageError if it cannot be read
   void writeXP(PlayerName player);  // unless the file is up to date
 
  private:
   struct Record {
     Balances skills;
-    std::string written;      // the file's text
-    bool unreadable = false;  // the file is there but could not be read, so it is left alone
+    std::string written;  // the file's text
   };
 
   void write_all();

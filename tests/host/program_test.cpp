@@ -10,6 +10,7 @@
 namespace hollowdeep {
 namespace {
 
+using testing::AllOf;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
@@ -114,6 +115,25 @@ TEST_F(ProgramTest, ADamagedDatabaseIsReportedAndLeftAlone) {
   EXPECT_EQ(outcome.status, 2);
   EXPECT_THAT(outcome.errors, HasSubstr("world.sqlite"));
   EXPECT_TRUE(read_file(database) == damaged);
+}
+
+// Root reads any file, so a folder stands where each file should. The single player joins while the world starts.
+TEST_F(ProgramTest, AWorldFileThatCannotBeReadStopsTheStart) {
+  ASSERT_EQ(start()->finish().status, 0);
+  for (const std::string name : {"save_file.skrit", "singleplayer_XP"}) {
+    const std::string path = world + "/" + name, aside = path + ".aside";
+    std::filesystem::rename(path, aside);
+    std::filesystem::create_directory(path);
+
+    const auto outcome = RunningProgram(options()).finish();
+    EXPECT_EQ(outcome.status, 2) << name;
+    EXPECT_EQ(outcome.output, "");
+    EXPECT_THAT(outcome.errors, AllOf(HasSubstr(path), HasSubstr("Is a directory")));
+
+    std::filesystem::remove(path);
+    std::filesystem::rename(aside, path);
+  }
+  EXPECT_EQ(start()->finish().status, 0);
 }
 
 TEST_F(ProgramTest, OneSeedAndScriptGiveOneTranscript) {

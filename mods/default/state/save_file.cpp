@@ -45,7 +45,8 @@ void save_statuses(const Default& d) {
 
 void load_statuses(Default& d) {
   Engine& engine = d.engine;
-  const std::optional<std::string> stored = engine.folder.read(kSaveFile);
+  // A file that is there but cannot be read stops the start, since the next save would write over it.
+  const std::optional<std::string> stored = engine.folder.read_if_exists(kSaveFile);
   if (!stored) return engine.log.print(kRestoreFailed);
 
   const std::string text = convert_older_save(*stored);

@@ -2,6 +2,7 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 
 #include "engine/base/text.h"
 #include "engine/storage/database.h"
@@ -92,6 +93,70 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFile) {
   EXPECT_THAT(failure, Optional(HasSubstr("notes")));
   EXPECT_EQ(folder.read("notes"), "old");
   EXPECT_FALSE(folder.exists("notes.tmp"));
+}
+
+TEST_F(Storage, AStagedFileTakesItsPlaceOnlyWhenPublished) {
+  WorldFolder in_memory("");
+  for (WorldFolder* world : {&folder, &in_memory}) {
+    // What another process would read; a folder in memory has no other reader.
+    const auto outside = [&](std::string_view name) {
+      return world->in_memory() ? world->read(name) : read_file(world->path_of(name));
+    };
+    ASSERT_EQ(world->write("notes", "old"), std::nullopt);
+    world->take_written();
+
+    for (const char* content : {"new", "newer"}) ASSERT_EQ(world->stage("notes", content), std::nullopt);
+    ASSERT_EQ(world->stage("schems/fresh", "first"), std::nullopt);
+    EXPECT_TRUE(world->take_written());
+    EXPECT_EQ(world->read("notes"), "newer");
+    EXPECT_EQ(world->read_if_exists("schems/fresh"), "first");
+    EXPECT_TRUE(world->exists("schems/fresh"));
+    if (!world->in_memory()) {
+      EXPECT_EQ(outside("notes"), "old");
+      EXPECT_EQ(outside("schems/fresh"), std::nullopt);
+    }
+
+    EXPECT_EQ(world->publish(), std::nullopt);
+    EXPECT_EQ(outside("notes"), "newer");
+    EXPECT_EQ(outside("schems/fresh"), "first");
+    EXPECT_FALSE(world->exists("notes.tmp") || world->exists("schems/fresh.tmp"));
+  }
+}
+
+TEST_F(Storage, WhatIsStillStagedWhenTheFolderClosesIsDropped) {
+  {
+    WorldFolder world(temporary.path_of("closing"));
+    ASSERT_EQ(world.write("notes", "old"), std::nullopt);
+    ASSERT_EQ(world.stage("notes", "never published"), std::nullopt);
+    ASSERT_EQ(world.stage("other", "never published"), std::nullopt);
+  }
+  EXPECT_EQ(read_file(temporary.path_of("closing/notes")), "old");
+  EXPECT_FALSE(std::filesystem::exists(temporary.path_of("closing/notes.tmp")) ||
+               std::filesystem::exists(temporary.path_of("closing/other")) ||
+               std::filesystem::exists(temporary.path_of("closing/other.tmp")));
+}
+
+TEST_F(Storage, AFailedStageKeepsTheOldFileAndAWriteReplacesWhatIsStaged) {
+  ASSERT_EQ(folder.write("notes", "old"), std::nullopt);
+  ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
+  EXPECT_THAT((FullDisk(), folder.stage("notes", "far too long")), Optional(HasSubstr("notes")));
+  EXPECT_EQ(folder.read("notes"), "old");
+  EXPECT_FALSE(std::filesystem::exists(folder.path_of("notes.tmp")));
+
+  ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
+  ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
+  EXPECT_EQ(folder.publish(), std::nullopt);
+  EXPECT_EQ(read_file(folder.path_of("notes")), "written at once");
+}
+
+// Root reads any file, but not a folder that stands where a file should.
+TEST_F(Storage, OnlyAMissingFileReadsAsNothing) {
+  EXPECT_EQ(folder.read_if_exists("missing"), std::nullopt);
+  std::filesystem::create_directory(folder.path_of("blocked"));
+  EXPECT_EQ(folder.read("blocked"), std::nullopt);
+  EXPECT_THAT([&] { folder.read_if_exists("blocked"); },
+              ThrowsMessage<StorageError>(AllOf(HasSubstr(folder.path_of("blocked")), HasSubstr("Is a directory"))));
+  EXPECT_EQ(folder.read_if_exists("../outside"), std::nullopt);
 }
 
 TEST_F(Storage, ASecondProcessIsRefusedUntilTheFirstLetsGo) {

@@ -1,9 +1,12 @@
 #include <sys/resource.h>
 
 #include <csignal>
+#include <filesystem>
 #include <thread>
 
+#include "engine/storage/sql.h"
 #include "host/json.h"
+#include "mods/default/default.h"
 #include "tests/host/hardening/effort.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_world.h"
@@ -11,8 +14,11 @@
 namespace hollowdeep {
 namespace {
 
+using testing::AllOf;
 using testing::Contains;
 using testing::HasSubstr;
+using testing::Optional;
+using testing::ThrowsMessage;
 
 int count_in(const Json& slots) {
   int count = 0;
@@ -80,6 +86,77 @@ TEST(Disasters, AFullDiskIsReportedAndCostsNothingThatWasSaved) {
 
   world.restart();
   EXPECT_EQ(world.join("ann").count("default:cobble"), 7);
+}
+
+// While it lives, the world's database takes no commit, as when another program holds it or the disk is full.
+class LockedDatabase {
+ public:
+  explicit LockedDatabase(const std::string& path) : sql_(path) { sql_.run("BEGIN IMMEDIATE"); }
+  ~LockedDatabase() { sql_.run("ROLLBACK"); }
+
+ private:
+  SqlConnection sql_;
+};
+
+// Every file and folder below `folder`, each with the size and a hash of what it holds. The database and the drafts
+// beside files are left out unless asked for.
+NameMap<std::string> files_in(const std::string& folder, bool with_database = false) {
+  NameMap<std::string> files;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(folder)) {
+    const std::string name = std::filesystem::relative(entry.path(), folder);
+    if ((!with_database && name.starts_with("world.sqlite")) || name.ends_with(".tmp")) continue;
+    const std::string content = entry.is_regular_file() ? read_file(entry.path()).value_or("unreadable") : "a folder";
+    files[name] = cat(content.size(), " bytes, hash ", std::hash<std::string>{}(content));
+  }
+  return files;
+}
+
+TEST(Disasters, AFailedCommitWritesNoFileOfItsStepAndTheNextSaveWritesBoth) {
+  TestWorld world({.on_disk = true});
+  auto ann = world.join("ann");
+  ann.grant("home");
+  ann.give("default:cobble 3");
+  world.step(11);
+  const auto last_good = files_in(world.path_of(""));
+  {
+    const LockedDatabase locked(world.path_of("world.sqlite"));
+    ann.give("default:cobble 4");
+    ann.say("/sethome");
+    world.default_().max_drumsticks = 30;
+    world.step(11);
+    EXPECT_THAT(world.take_errors(), Contains(HasSubstr("The world was not saved")));
+    EXPECT_EQ(files_in(world.path_of("")), last_good);
+  }
+  world.step(11);
+  EXPECT_THAT(read_file(world.path_of("save_file.skrit")), Optional(HasSubstr("default.max_drumsticks = 30\n")));
+  EXPECT_THAT(read_file(world.path_of("homes.cfg")), Optional(HasSubstr(" ann\n")));
+
+  world.restart();
+  EXPECT_EQ(world.default_().max_drumsticks, 30);
+  EXPECT_EQ(world.join("ann").count("default:cobble"), 7);
+}
+
+// Root reads any file, so a folder stands where each file should.
+TEST(Disasters, AWorldFileThatCannotBeReadStopsTheStartAndChangesNothing) {
+  TestWorld world({.on_disk = true});
+  world.join("ann").give("default:cobble 3");
+  world.step(11);
+  world.stop();
+  for (const char* name : {"settings.conf", "save_file.skrit", "homes.cfg", "banlist.txt"}) {
+    const std::string path = world.path_of(name), aside = path + ".aside";
+    if (std::filesystem::exists(path)) std::filesystem::rename(path, aside);
+    std::filesystem::create_directory(path);
+    const auto before = files_in(world.path_of(""), true);
+
+    EXPECT_THAT([&] { world.start(); },
+                ThrowsMessage<StorageError>(AllOf(HasSubstr(path), HasSubstr("Is a directory"))));
+    EXPECT_EQ(files_in(world.path_of(""), true), before) << name;
+
+    std::filesystem::remove(path);
+    if (std::filesystem::exists(aside)) std::filesystem::rename(aside, path);
+  }
+  world.start();
+  EXPECT_EQ(world.join("ann").count("default:cobble"), 3);
 }
 
 TEST(Disasters, AWorldThatCannotBeWrittenIsRefusedAndLeftAsItIs) {

@@ -6,10 +6,12 @@
 namespace hollowdeep::specialties {
 namespace {
 
+using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::Not;
 using testing::StartsWith;
+using testing::ThrowsMessage;
 
 class Skills : public testing::Test {
  protected:
@@ -69,6 +71,7 @@ TEST_F(Skills, AreSavedOnTheClockAtLeavingAndAtShutdown) {
 
   unit().changeXP("ann", Skill::digger, 2);
   ann.leave();
+  world.step();  // whose save puts the file in place
   EXPECT_THAT(file(), HasSubstr("digger 2\n"));
 
   world.join("ann");
@@ -83,7 +86,24 @@ TEST_F(Skills, AFileKeepsForeignKeysAndLosesWhatIsNoNumber) {
   ASSERT_FALSE(write_file(world.path_of("ann_XP"), "miner nan\ndigger inf\nfarmer\n\n  \nhunter   4\njuggler 2.5\n"));
   world.start();
   world.join("ann").leave();
+  world.step();
   EXPECT_EQ(file(), "builder 0\nhunter 4\njuggler 2.5\nlumberjack 0\ntotal_xp 0\n");
+}
+
+// Root reads any file, so a folder stands where the file should.
+TEST_F(Skills, AFileThatCannotBeReadKeepsThePlayerOutAndIsLeftAlone) {
+  ann.leave();
+  world.step();
+  const std::string path = world.path_of("ann_XP");
+  std::filesystem::remove(path);
+  std::filesystem::create_directory(path);
+
+  EXPECT_THAT([&] { world.join("ann"); },
+              ThrowsMessage<std::runtime_error>(AllOf(HasSubstr(path), HasSubstr("Is a directory"))));
+  world.join("bob");
+  world.step(11);
+  EXPECT_FALSE(world.engine().objects.player("ann"));
+  EXPECT_TRUE(std::filesystem::is_directory(path) && std::filesystem::is_empty(path));
 }
 
 TEST_F(Skills, ANameCannotLeadOutOfTheWorldFolder) {
