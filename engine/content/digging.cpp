@@ -26,6 +26,13 @@ std::optional<double> shortest_time(const ToolCapabilities& tool, const Groups& 
 }  // namespace
 
 std::vector<std::string> Items::node_drops(std::string_view node, std::string_view tool, Random& random) const {
+  std::vector<std::string> drops = node_drops_as_listed(node, tool, random);
+  std::erase(drops, "");
+  return drops;
+}
+
+std::vector<std::string> Items::node_drops_as_listed(std::string_view node, std::string_view tool,
+                                                     Random& random) const {
   const NodeDef* def = find_node(node);
   if (!def || !def->drop) return {std::string(resolve(node))};
 

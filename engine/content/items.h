@@ -82,6 +82,8 @@ class Items {
 
   // The item strings that digging a node with a tool gives.
   std::vector<std::string> node_drops(std::string_view node, std::string_view tool, Random& random) const;
+  // The same, keeping the empty ones: a node whose drop is "" still has that one drop, for a game to make something of.
+  std::vector<std::string> node_drops_as_listed(std::string_view node, std::string_view tool, Random& random) const;
   // The shortest time that the item has for the node's groups, else the hand's. Nothing when neither can dig it.
   std::optional<double> dig_time(const NodeDef& node, std::string_view item) const;
 

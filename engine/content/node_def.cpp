@@ -2,9 +2,7 @@
 
 namespace hollowdeep {
 
-DropList::DropList(std::string item) {
-  if (!item.empty()) entries.push_back({.items = {std::move(item)}});
-}
+DropList::DropList(std::string item) { entries.push_back({.items = {std::move(item)}}); }
 
 DropList::DropList(std::optional<int> max_items, std::vector<Entry> entries)
     : max_items(max_items), entries(std::move(entries)) {}

@@ -95,7 +95,7 @@ struct DropList {
 
   DropList() = default;  // drops nothing
   DropList(const char* item) : DropList(std::string(item)) {}
-  DropList(std::string item);  // one item string; "" drops nothing
+  DropList(std::string item);  // one item string; "" is one empty drop, which spawns nothing
   DropList(std::optional<int> max_items, std::vector<Entry> entries);
 
   std::optional<int> max_items;

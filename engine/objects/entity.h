@@ -25,6 +25,10 @@ class Entity : public Object {
   // An entity that is not kept vanishes when its block goes inactive, and at shutdown.
   void set_kept(bool kept);
 
+  // Whether its own step brings it to rest after something else has set it moving, as a cart does on its rails.
+  // Nothing else stops a body that is not physical.
+  virtual bool stops_itself() const { return false; }
+
   // `static_data` is what the spawner passed or what static_data() gave; `away` is seconds spent in the map store.
   virtual void on_activate(std::string_view /*static_data*/, double /*away*/) {}
   virtual std::string static_data() const { return {}; }

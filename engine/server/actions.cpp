@@ -85,15 +85,25 @@ int facing_out_of(NodePos face) {
   return 4 * int((std::find(std::begin(kTops), std::end(kTops), face) - kTops) % 6);
 }
 
+// Lying against a wall, with its top facing out of it; upright on a floor, or hanging from a ceiling. A sneaking placer
+// swaps lying and standing: upright against a wall, and lying along the look on a floor or a ceiling.
+int rotated_facing(const Player& player, const Pointed& pointed, NodePos pos) {
+  const NodePos face = pointed.above - pointed.under;
+  // What takes the place of the pointed node stands on whatever held that one.
+  const bool on_floor = pos == pointed.under || face.y > 0, on_ceiling = !on_floor && face.y < 0;
+  const bool on_wall = !on_floor && !on_ceiling;
+  const int look = dir_to_facedir(player.look_dir());
+  if (on_wall != player.controls.sneak) return facing_out_of(on_wall ? face : -facedir_to_dir(look));
+  return on_ceiling ? facing_out_of(face) : look;
+}
+
 void rotate_and_place(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
   if (!player.controls.sneak && run_rightclick_action(engine.map, stack, player, pointed)) return;
   const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
   const auto pos = free_cell(engine.map, pointed);
   if (!def || !pos) return;
 
-  const bool upright = player.controls.sneak || *pos == pointed.under;
-  const int axis = upright ? 0 : facing_out_of(pointed.above - pointed.under);
-  const bool placed = put_down(engine, *pos, *def, axis == 0 ? dir_to_facedir(player.look_dir()) : axis);
+  const bool placed = put_down(engine, *pos, *def, rotated_facing(player, pointed, *pos));
   if (placed && !engine.settings.is_on("creative_mode")) stack.take();
 }
 

@@ -35,14 +35,15 @@ ItemStack PlayerActions::craft() {
   if (!may_interact() || player_.inventory.is_empty("craft")) return {};
   const auto grid = grid_of(player_);
   CraftResult result = match(engine_, player_, grid);
-  const ItemStack expected = previewed(engine_, player_, grid, result.output);
-  if (expected.empty() || !player_.inventory.has_room("main", expected)) return {};
+  // The craft gives what the preview showed.
+  ItemStack output = previewed(engine_, player_, grid, result.output);
+  if (output.empty() || !player_.inventory.has_room("main", output)) return {};
 
   player_.inventory.set_slots("craft", std::move(result.remaining));
-  engine_.hooks.craft.run(result.output, player_, grid);
-  engine_.give_or_drop(player_, result.output);
+  engine_.hooks.craft.run(output, player_, grid);
+  engine_.give_or_drop(player_, output);
   for (const ItemStack& replacement : result.displaced) engine_.give_or_drop(player_, replacement);
-  return result.output;
+  return output;
 }
 
 }  // namespace hollowdeep

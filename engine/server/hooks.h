@@ -73,6 +73,8 @@ struct Hooks {
   // Both may change `output`. `grid` is the craft list as it was before the craft; by the time the craft hooks run, the
   // player's own list has lost the ingredients. They also run when no recipe matches a grid that is not empty: a
   // preview hook that then fills `output` makes the grid craftable, at one item from each cell.
+  // A craft gives what the preview hooks made of the output, so a hook that shapes the result is a preview hook, and
+  // one without side effects, as the preview is worked out at every step. The craft hooks do what a craft does besides.
   Hook<void(ItemStack& output, Player&, std::span<const ItemStack> grid)> craft_preview{log, "craft preview hook"};
   Hook<void(ItemStack& output, Player&, std::span<const ItemStack> grid)> craft{log, "craft hook"};
 };

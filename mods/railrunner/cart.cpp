@@ -42,6 +42,8 @@ class Cart final : public Entity {
     if (player != driver() || ground_speed(velocity()) <= kTooFastToPush) push(*player, punch);
   }
 
+  bool stops_itself() const override { return true; }
+
   void on_step(double) override {
     const auto push = std::exchange(push_, std::nullopt);
     if (!push && (velocity() == Vec3{} || (old_pos_ && floored(pos()) == floored(*old_pos_)))) return;
@@ -117,9 +119,9 @@ class Cart final : public Entity {
       speed[across] = 0;
       at[across] = node_coordinate(at[across]);
     }
-    if (direction.y == old_way_.direction.y) return;
+    // Along the rails, whatever else has pushed it: a blast may throw a resting cart downwards.
     speed.y = direction.y * ground_speed(speed);
-    at = node_at(at);
+    if (direction.y != old_way_.direction.y) at = node_at(at);
   }
 
   double pull_along(NodePos direction, Vec3 at, Vec3 speed, const Controls& keys) const {

@@ -84,8 +84,10 @@ void strike_player(Default& default_, const Blast& blast, Player& player) {
   player.push(hit.acc_dir);
 }
 
-// Chest lids, ghostly blocks and the like hang where they are. Nothing would ever stop one that was thrown.
-bool is_fixture(const Entity& entity) { return !entity.body().physical && entity.velocity() == Vec3{}; }
+// Ghostly blocks, markers and the like hang where they are. Nothing would ever stop one that was thrown.
+bool is_fixture(const Entity& entity) {
+  return !entity.body().physical && !entity.stops_itself() && entity.velocity() == Vec3{};
+}
 
 void strike_entity(Engine& engine, const Blast& blast, Entity& entity) {
   if (entity.name() == ItemEntity::kName || entity.name() == kTnt || entity.name() == kSwayer) return;

@@ -84,7 +84,7 @@ void register_pieces(Engine& engine) {
   for (const Material& material : kMaterials)
     for (const Part& part : kParts) register_piece(engine, material, part);
 
-  engine.hooks.craft.add([&items = engine.items](ItemStack& output, Player&, std::span<const ItemStack>) {
+  engine.hooks.craft_preview.add([&items = engine.items](ItemStack& output, Player&, std::span<const ItemStack>) {
     if (find_piece(items, output)) output.wear = kCraftedWear;
   });
 }

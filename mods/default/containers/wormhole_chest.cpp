@@ -37,7 +37,7 @@ void register_wormhole_chest(Default& d) {
   NodeDef def = chest_from(d, kWormholeChest, wormhole_screen);
   def.groups.set("choppy", 225000 + iron_id);
   def.groups.set("blast_resist", 3000);
-  def.drop = DropList();
+  def.drop = "";
 
   def.on_construct = [&engine](NodePos pos) {
     renew_chest_screen(engine.map, pos, wormhole_screen);

@@ -25,26 +25,31 @@ void repair_tool(const Items& items, ItemStack& output, std::span<const ItemStac
     output = ItemStack(def->name, 1, repaired_wear(stacks[0]->wear, stacks[1]->wear));
 }
 
-// One bucket of water is enough for a stack of exactly ten flour. The recipe has taken the first of them by now.
-void knead_whole_batch(ItemStack& output, Player& player, std::span<const ItemStack> grid) {
+// One bucket of water is enough for a stack of exactly ten flour.
+bool is_whole_batch(const ItemStack& output, std::span<const ItemStack> grid) {
   const auto is_batch = [](const ItemStack& stack) {
     return stack.name == "farming:flour" && stack.count == kDoughBatch;
   };
-  if (output.name != "farming:dough" || std::ranges::none_of(grid, is_batch)) return;
+  return output.name == "farming:dough" && std::ranges::any_of(grid, is_batch);
+}
 
-  player.inventory.remove("craft", ItemStack("farming:flour", kDoughBatch - 1));
-  output.count = kDoughBatch;
+void knead_whole_batch(ItemStack& output, Player&, std::span<const ItemStack> grid) {
+  if (is_whole_batch(output, grid)) output.count = kDoughBatch;
+}
+
+// The recipe has taken the first of the ten by now.
+void use_up_batch(ItemStack& output, Player& player, std::span<const ItemStack> grid) {
+  if (is_whole_batch(output, grid)) player.inventory.remove("craft", ItemStack("farming:flour", kDoughBatch - 1));
 }
 
 }  // namespace
 
 void register_craft_hooks(Engine& engine) {
-  const auto repair = [&items = engine.items](ItemStack& output, Player&, std::span<const ItemStack> grid) {
+  engine.hooks.craft_preview.add([&items = engine.items](ItemStack& output, Player&, std::span<const ItemStack> grid) {
     repair_tool(items, output, grid);
-  };
-  engine.hooks.craft_preview.add(repair);
-  engine.hooks.craft.add(knead_whole_batch);
-  engine.hooks.craft.add(repair);
+  });
+  engine.hooks.craft_preview.add(knead_whole_batch);
+  engine.hooks.craft.add(use_up_batch);
 }
 
 }  // namespace hollowdeep

@@ -32,11 +32,12 @@ void apply_drop_boons(Default& default_, const Player& digger, const NodeDef& du
 
   bool kept_whole = false;
   when_it_acts("Tenderness", 5, [&](int) {
-    drop.stack.name = dug.name;
+    drop.stack = ItemStack(dug.name, 1);  // the drop may have been empty
     kept_whole = true;
   });
+  // An empty drop stays empty however often it falls, and it carries the dig's experience each time.
   when_it_acts("Treasurer", 5, [&](int level) {
-    if (!kept_whole) drop.count = engine.random.between(1, drop.count * level + 1);
+    if (!kept_whole && !drop.stack.empty()) drop.count = engine.random.between(1, drop.count * level + 1);
   });
   when_it_acts("Gut", 3, [&](int) { drop.stack.name = default_.services.get_guts(drop.stack.name); });
   when_it_acts("Arson", 3, [&](int) {

@@ -84,14 +84,15 @@ class DigHandler {
     }
   }
 
-  // Of several drops only the first falls, as one stack that no boon changes.
+  // Of several drops only the first falls, as one stack that no boon changes. A node that drops "" has one empty
+  // drop, which Tenderness can still turn into the node itself.
   Drop choose_drop(const Dig& dig) const {
-    const std::vector<std::string> drops = engine_.items.node_drops(dig.def.name, dig.tool, engine_.random);
+    const auto drops = engine_.items.node_drops_as_listed(dig.def.name, dig.tool, engine_.random);
     if (drops.empty()) return {};
     const ItemStack first = drops.front();
-    if (drops.size() > 1 || first.empty()) return {first};
+    if (drops.size() > 1) return {first};
 
-    Drop drop{{first.name, 1}, first.count};
+    Drop drop{{first.name, 1}, first.empty() ? 1 : first.count};
     apply_drop_boons(default_, dig.digger, dig.def, drop);
     return drop;
   }

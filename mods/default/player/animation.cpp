@@ -34,7 +34,7 @@ void animate(Default& d, Player& player) {
   else if (keys.LMB)
     player_set_animation(d, player, "mine");
   else if (keys.walking())
-    player_set_animation(d, player, "stand");
+    player_set_animation(d, player, "stand", speed);
   else
     player_set_animation(d, player, "stand", speed);
 }

@@ -46,6 +46,8 @@ void rescue(Default& d, Player& rescuer) {
   rescuer.set_pos(d.services.findapos({}));
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));
   d.got_wikki.set(rescuer);
+  d.services.changeXP(rescuer, Skill::builder,
+                      0);  // rebuilds the inventory page, with the summon button her thanks name
 }
 
 }  // namespace

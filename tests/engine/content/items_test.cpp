@@ -119,6 +119,7 @@ TEST(Items, DropsGoByToolRarityAndLimit) {
 
   EXPECT_THAT(items.node_drops("t:dirt", "", random), ElementsAre("t:dirt"));
   EXPECT_THAT(items.node_drops("t:glass", "", random), IsEmpty());
+  EXPECT_THAT(items.node_drops_as_listed("t:glass", "", random), ElementsAre(""));
   EXPECT_THAT(items.node_drops("t:ore", "t:pick_iron", random), ElementsAre("t:gem", "t:dust 2"));
   NameMap<int> seen;
   for (int i = 0; i < 1000; ++i) ++seen[join(items.node_drops("t:ore", "t:axe", random), "+")];

@@ -80,6 +80,37 @@ TEST_F(Boons, ActOnDigs) {
   EXPECT_EQ(ann->wielded().wear, kMaxWear / 251 / 4);
 }
 
+TEST_F(Boons, OnANodeThatDropsNothingOnlyTendernessYieldsSomething) {
+  constexpr int kDigs = 3;
+  const struct {
+    const char* boons;
+    bool chest;
+  } kCases[] = {{"", false},
+                {"Tenderness 5", true},
+                {"Tenderness 5;Treasurer 4", true},
+                {"Treasurer 4", false},
+                {"Gut 3;Arson 3", false}};
+  for (const auto& [boons, chest] : kCases) {
+    SCOPED_TRACE(boons);
+    for (Entity* item : world.entities(ItemEntity::kName)) item->remove();
+    hold("", "zutools:axe_diamond");  // the flags follow the item's id, so each case starts from none
+    hold(boons, "enchantment:axe_diamond");
+    for (int dig = 0; dig < kDigs; ++dig) {
+      world.set({3, 0, 0}, "default:wormhole_chest");
+      ann.dig({3, 0, 0});
+    }
+
+    // Each dig also throws out some obsidian, and an empty drop still carries the dig's experience.
+    const std::vector<std::string> items = world.dropped_items();
+    EXPECT_EQ(std::ranges::count(items, "default:wormhole_chest"), chest ? kDigs : 0);
+    EXPECT_EQ(std::ranges::count(items, ""), chest ? 0 : kDigs);
+    EXPECT_EQ(
+        std::ranges::count_if(items, [](const std::string& item) { return item.starts_with("default:obsidian"); }),
+        kDigs);
+    EXPECT_EQ(items.size(), 2u * kDigs);
+  }
+}
+
 TEST_F(Boons, HighOnesAreSharedTwoLevelsLowerAtTheCostOfWear) {
   TestPlayer bob = world.join("bob");
   bob.go_to({4, -0.5, 0});

@@ -72,5 +72,31 @@ TEST_F(Explosives, ABlastWithoutAnEffectorThrowsButDoesNotHurt) {
   EXPECT_GT(ann->pos().y, 10);
 }
 
+// Hangs where it is put, as a marker does, and takes no harm.
+class Hanging final : public Entity {
+ public:
+  Hanging() { armour_groups = {{"immortal", 1}}; }
+};
+
+TEST(Blast, ShovesACartThatThenStopsOnItsRailsButNotWhatNothingWouldStop) {
+  TestWorld world({.before_start = [](Game& game) { game.engine.objects.register_entity<Hanging>("test:hanging"); }});
+  auto ann = world.join("ann");
+  ann.go_to({-6, -0.5, 0});  // out of reach, behind the blast: its punch pushes the cart away too
+  world.fill({{0, -1, -3}, {20, -1, 3}}, "default:obsidian");
+  world.fill({{9, 0, 0}, {20, 0, 0}}, "default:rail");
+  const ObjectId cart = world.engine().objects.spawn("carts:cart", {10, 0.3, 0})->id();
+  const Entity* hanging = world.engine().objects.spawn("test:hanging", {8, 1, 2});
+
+  boom(world.default_(), {3, 0.6, 0}, &*ann, 4);
+  EXPECT_GT(world.engine().objects.find(cart)->velocity().x, 0);
+  EXPECT_EQ(hanging->velocity(), Vec3{});
+
+  world.step(5);
+  const Object* stopped = world.engine().objects.find(cart);
+  EXPECT_EQ(stopped->velocity(), Vec3{});
+  EXPECT_NEAR(stopped->pos().x, 20, 0.5);
+  EXPECT_NEAR(stopped->pos().y, 0.3, 0.05);
+}
+
 }  // namespace
 }  // namespace hollowdeep::tnt

@@ -157,9 +157,11 @@ TEST_F(SpecialNodes, WikkiTakesHerRescuerToTheOriginAndThanksThem) {
   world.set({0, 8, 0}, "default:stone");
   world.set(kOther, "default:wikki");
   ann.go_to(kOther.above(2));
+  EXPECT_THAT(ann->inventory_form, Not(HasSubstr("summon")));
   ann.rightclick(kOther);
   EXPECT_EQ(ann->pos(), (Vec3{0, 10, 0}));
   EXPECT_EQ(ann.screen().name, "wikki_saved");
+  EXPECT_THAT(ann->inventory_form, HasSubstr("summon")) << "her thanks point to the new button";
 
   rejoin();
   EXPECT_THAT(ann->inventory_form, HasSubstr("summon"));

@@ -118,6 +118,32 @@ TEST(Dough, TheBulkRuleLeavesOtherCraftsAlone) {
   EXPECT_EQ(ann->inventory.count("craft", "farming:flour"), 18);
 }
 
+TEST(CraftPreview, ShowsWhatTheCraftGivesAndTakesNothing) {
+  constexpr const char* kIron = "default:iron_ingot";
+  const std::vector<ItemStack> kGrids[] = {
+      {{"zuarmour:helmet_iron", 1, 50000}, {"zuarmour:helmet_iron", 1, 50000}},
+      {kIron, kIron, kIron, kIron, "", kIron},
+      {{"zutools:pick_iron", 1, 40000}, {"zutools:pick_iron", 1, 30000}},
+      {"farming:flour 10", "zubucket:water"},
+  };
+  TestWorld world;
+  auto ann = world.join("ann");
+  Counters& crafted = world.default_().crafted["ann"];
+  for (std::vector<ItemStack> grid : kGrids) {
+    SCOPED_TRACE(PrintToString(grid));
+    grid.resize(9);
+    const Counters before = crafted;
+    ann->inventory.set_slots("craft", grid);
+    world.step(1);
+    EXPECT_THAT(ann->inventory.slots("craft"), ElementsAreArray(grid));
+    EXPECT_EQ(crafted, before);
+
+    const ItemStack shown = ann->inventory.get("craftpreview", 1);
+    EXPECT_FALSE(shown.empty());
+    EXPECT_EQ(ann.craft(grid), shown);
+  }
+}
+
 TEST(Bowl, MovesWaterOneLevelAtATime) {
   constexpr const char *kEmpty = "default:bowl", *kFull = "default:bowl_with_water";
   constexpr const char *kSource = "default:liquid_water_source", *kFlowing = "default:liquid_water_flowing";

@@ -148,9 +148,11 @@ TEST(Animation, FollowsTheControls) {
       {{.sneak = true}, false, 0, 15},
       {{.left = true, .sneak = true, .LMB = true}, false, 200, 15},
       {{.sneak = true, .LMB = true}, false, 189, 30},
-      {{.up = true}, true, 0, 30},
+      {{.up = true}, true, 0, 15},
       {{.up = true, .LMB = true}, true, 189, 30},
+      {{.up = true, .sneak = true}, true, 0, 5},
       {{.sneak = true}, true, 0, 5},
+      {{.up = true}, true, 0, 15},
   };
   TestWorld world(bare());
   auto ann = world.join("ann");
