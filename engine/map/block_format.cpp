@@ -102,11 +102,20 @@ void write_metas(ByteWriter& out, const Block& block) {
   }
 }
 
+// Runs of nodes with the same meta, such as a bulk edit leaves, share one copy again, as they did before saving.
 void read_metas(ByteReader& in, Block& block, const Items& items) {
+  std::string_view previous_bytes;
+  std::shared_ptr<NodeMeta> previous;
   for (std::size_t metas = in.count(); metas > 0; --metas) {
-    const auto [entry, is_new] = block.metas.emplace(read_cell(in), std::make_unique<NodeMeta>(items));
-    if (!is_new) throw FormatError("a node has two sets of meta");
-    read_meta(in, *entry->second);
+    const int cell = read_cell(in);
+    const std::string_view bytes = in.rest();
+    auto meta = std::make_shared<NodeMeta>(items);
+    read_meta(in, *meta);
+    const std::string_view read = bytes.substr(0, bytes.size() - in.rest().size());
+    if (previous && read == previous_bytes) meta = previous;
+    if (!block.metas.emplace(cell, meta).second) throw FormatError("a node has two sets of meta");
+    previous = std::move(meta);
+    previous_bytes = read;
   }
 }
 

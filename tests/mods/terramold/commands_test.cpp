@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "mods/default/default.h"
 #include "tests/mods/terramold/editing_fixture.h"
 
@@ -148,6 +150,33 @@ TEST_F(Editing, HiddenNodesComeBackAsTheyWere) {
   EXPECT_EQ(letters({{0, 10, 0}, {3, 10, 0}}), "AhC.");
   EXPECT_EQ(world.map().get({1, 10, 0}).param2, 5);
   EXPECT_TRUE(world.meta({1, 10, 0}).empty());
+}
+
+std::size_t heap_in_use() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// A place without meta of its own once cost some 300 bytes of records; a builder hides millions of them.
+TEST_F(Editing, HidingALargeRegionKeepsSmallRecords) {
+  const Area region{{0, -64, 0}, {63, -1, 63}};
+  world.fill(region, "default:stone");
+  select(region.min, region.max);
+  for (const std::string_view command : {"//hide", "//highlight default:glass", "//suppress default:stone"}) {
+    say("//restore");
+    say("//y");
+    const std::size_t before = heap_in_use();
+    say(command);
+    EXPECT_THAT(say("//y"), HasSubstr("nodes")) << command;
+    const double per_node = (double(heap_in_use()) - double(before)) / double(region.volume());
+    EXPECT_LT(per_node, 100) << command;
+    EXPECT_EQ(world.node({7, -7, 7}), "terramold:placeholder") << command;
+  }
+  EXPECT_EQ(say("//restore"),
+            "WARNING: this operation could affect up to 262144 nodes; type //y to continue or //n to cancel");
+  EXPECT_EQ(say("//y"), "262144 nodes restored");
+  EXPECT_EQ(world.node({7, -7, 7}), "default:stone");
+  EXPECT_TRUE(world.map().read_meta({7, -7, 7}).empty());
 }
 
 struct Pages : Editing {
