@@ -53,14 +53,13 @@ void write_stack(ByteWriter& out, const ItemStack& stack) {
   out.string(stack.meta);
 }
 
+// Through the constructor, which keeps the count and the wear within what a stack can hold.
 ItemStack read_stack(ByteReader& in) {
-  ItemStack stack;
-  stack.count = read_int(in);
-  if (stack.count == 0) return stack;
-  stack.name = in.string();
-  stack.wear = read_int(in);
-  stack.meta = in.string();
-  return stack;
+  const int count = read_int(in);
+  if (count == 0) return {};
+  const std::string_view name = in.string();
+  const int wear = read_int(in);
+  return {name, count, wear, in.string()};
 }
 
 void write_meta(ByteWriter& out, const NodeMeta& meta) {
@@ -88,7 +87,7 @@ void read_meta(ByteReader& in, NodeMeta& meta) {
     const int width = read_int(in);
     std::vector<ItemStack> stacks(in.count());
     for (ItemStack& stack : stacks) stack = read_stack(in);
-    meta.inventory().set_slots(name, std::move(stacks));
+    meta.inventory().restore_slots(name, std::move(stacks));
     meta.inventory().set_width(name, width);
   }
 }
