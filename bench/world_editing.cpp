@@ -48,6 +48,18 @@ BENCHMARK(edit_replace);
 const Goal kSet{"//set on 160^3 nodes", "edit_set", at_most(30, "fill_as_many_cells")};
 const Goal kReplace{"//replace on 160^3 nodes", "edit_replace", at_most(30, "fill_as_many_cells")};
 
+// Words that are not exact ids are looked up by a search of every node, once for each distinct word.
+std::string mix_of(std::string_view word) {
+  std::string command = "//mix";
+  for (int i = 0; i < 20'000; ++i) command += cat(" ", word);
+  return command;
+}
+void edit_mix_ids(benchmark::State& state) { time_command(state, 16, "", mix_of("default:stone")); }
+void edit_mix_words(benchmark::State& state) { time_command(state, 16, "", mix_of("st")); }
+BENCHMARK(edit_mix_ids);
+BENCHMARK(edit_mix_words);
+const Goal kMixWords{"//mix of 20,000 short names against as many ids", "edit_mix_words", at_most(3, "edit_mix_ids")};
+
 void edit_copy(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//copy y 100"); }
 void edit_save(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//save cube"); }
 void edit_load(benchmark::State& state) { time_command(state, int(state.range(0)), "//save cube", "//load cube"); }

@@ -41,6 +41,7 @@ TEST_F(Editing, OperationsRearrangeARow) {
       {"//replace B test:C", "1 nodes replaced", "...ACC...", "A.."},
       {"//ri B air", "2 nodes replaced", "....B....", "..."},
       {"//mix test:B B", "3 nodes set", "...BBB...", "B.."},
+      {"//mix B B B B", "3 nodes set", "...BBB...", "B.."},
   };
   for (const auto& each : kCases) {
     lay_row();
@@ -74,6 +75,7 @@ TEST_F(Editing, BadParametersChangeNothing) {
       {"//flip X", "invalid usage: X"},
       {"//set nonesuch", "invalid node name: nonesuch|Could not identify node \"nonesuch\""},
       {"//mix", "no node was named"},
+      {"//mix A nonesuch A nonesuch", "invalid node name: nonesuch|Could not identify node \"nonesuch\""},
       {"//rotate y 45", "angle must be multiple of 90"},
       {"//stretch 2 0 1", "invalid scaling factors: 2 0 1"},
       {"//stack2 3 0 10", "invalid increments: 3 0 10"},
