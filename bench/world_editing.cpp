@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include "bench/goal.h"
+#include "bench/memory.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -59,6 +62,26 @@ void edit_mix_words(benchmark::State& state) { time_command(state, 16, "", mix_o
 BENCHMARK(edit_mix_ids);
 BENCHMARK(edit_mix_words);
 const Goal kMixWords{"//mix of 20,000 short names against as many ids", "edit_mix_words", at_most(3, "edit_mix_ids")};
+
+// What hiding a million nodes of stone adds to the process, the step after, as a save has run by then.
+void hide_memory(benchmark::State& state) {
+  malloc_trim(0);  // what earlier benchmarks freed must not count
+  TestWorld world;
+  auto ann = world.join("ann");
+  ann.grant("terramold");
+  world.fill({{320, 0, 0}, {419, 99, 99}}, "default:stone");
+  ann.say("//fixedpos set1 320 0 0");
+  ann.say("//fixedpos set2 419 99 99");
+  for (auto _ : state) {
+    const double before = resident_megabytes();
+    ann.say("//hide");
+    ann.say("//y");
+    world.step();
+    state.counters["MB"] = resident_megabytes() - before;
+  }
+}
+BENCHMARK(hide_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+const Goal kHideMemory{"Memory to hide a million nodes of stone", "hide_memory:MB", about_mb(100)};
 
 void edit_copy(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//copy y 100"); }
 void edit_save(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//save cube"); }

@@ -38,7 +38,6 @@ class SharedMeta {
   explicit SharedMeta(NodeMeta meta) : meta_(std::make_shared<NodeMeta>(std::move(meta))) {}
 
   const NodeMeta& operator*() const { return *meta_; }
-  const NodeMeta* operator->() const { return meta_.get(); }
 
  private:
   friend class Map;
