@@ -1,4 +1,7 @@
+#include <malloc.h>
+
 #include "bench/goal.h"
+#include "bench/memory.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -47,6 +50,38 @@ BENCHMARK(edit_set);
 BENCHMARK(edit_replace);
 const Goal kSet{"//set on 160^3 nodes", "edit_set", at_most(30, "fill_as_many_cells")};
 const Goal kReplace{"//replace on 160^3 nodes", "edit_replace", at_most(30, "fill_as_many_cells")};
+
+// Words that are not exact ids are looked up by a search of every node, once for each distinct word.
+std::string mix_of(std::string_view word) {
+  std::string command = "//mix";
+  for (int i = 0; i < 20'000; ++i) command += cat(" ", word);
+  return command;
+}
+void edit_mix_ids(benchmark::State& state) { time_command(state, 16, "", mix_of("default:stone")); }
+void edit_mix_words(benchmark::State& state) { time_command(state, 16, "", mix_of("st")); }
+BENCHMARK(edit_mix_ids);
+BENCHMARK(edit_mix_words);
+const Goal kMixWords{"//mix of 20,000 short names against as many ids", "edit_mix_words", at_most(3, "edit_mix_ids")};
+
+// What hiding a million nodes of stone adds to the process, the step after, as a save has run by then.
+void hide_memory(benchmark::State& state) {
+  malloc_trim(0);  // what earlier benchmarks freed must not count
+  TestWorld world;
+  auto ann = world.join("ann");
+  ann.grant("terramold");
+  world.fill({{320, 0, 0}, {419, 99, 99}}, "default:stone");
+  ann.say("//fixedpos set1 320 0 0");
+  ann.say("//fixedpos set2 419 99 99");
+  for (auto _ : state) {
+    const double before = resident_megabytes();
+    ann.say("//hide");
+    ann.say("//y");
+    world.step();
+    state.counters["MB"] = resident_megabytes() - before;
+  }
+}
+BENCHMARK(hide_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+const Goal kHideMemory{"Memory to hide a million nodes of stone", "hide_memory:MB", about_mb(100)};
 
 void edit_copy(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//copy y 100"); }
 void edit_save(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//save cube"); }

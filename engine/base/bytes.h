@@ -47,6 +47,7 @@ class ByteReader {
   std::string_view raw(std::size_t size);
 
   bool at_end() const { return rest_.empty(); }
+  std::string_view rest() const { return rest_; }  // what is yet to be read
 
  private:
   std::string_view rest_;

@@ -76,6 +76,12 @@ void Inventory::set_slots(std::string_view list, std::vector<ItemStack> stacks) 
   for (std::size_t i = 0; i < targets.size(); ++i) targets[i] = resolved(std::move(stacks[i]));
 }
 
+void Inventory::restore_slots(std::string_view list, std::vector<ItemStack> stacks) {
+  for (ItemStack& stack : stacks)
+    if (!stack.empty() && items_->find(stack.name)) stack.count = std::min(stack.count, items_->stack_max(stack.name));
+  set_slots(list, std::move(stacks));
+}
+
 void Inventory::clear(std::string_view list) { std::ranges::fill(writable_slots(list), ItemStack()); }
 
 bool Inventory::is_empty(std::string_view list) const { return std::ranges::all_of(slots(list), &ItemStack::empty); }

@@ -40,6 +40,9 @@ class Inventory {
   std::span<const ItemStack> slots(std::string_view list) const;
   // Keeps the list's size, emptying the slots past `stacks`; a missing list is made to fit.
   void set_slots(std::string_view list, std::vector<ItemStack> stacks);
+  // The same for stacks read back from a file, which keep to their item's stack limit there. One of an unknown item
+  // keeps its count, as its unit may come back.
+  void restore_slots(std::string_view list, std::vector<ItemStack> stacks);
   void clear(std::string_view list);
 
   bool is_empty(std::string_view list) const;

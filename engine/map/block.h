@@ -27,7 +27,7 @@ struct Block {
 
   // Stored
   BlockNodes nodes;
-  std::map<int, std::unique_ptr<NodeMeta>> metas;  // by cell
+  std::map<int, std::shared_ptr<NodeMeta>> metas;  // by cell; a bulk edit's may be shared, and are copied when written
   BlockTimers timers;
   std::unique_ptr<CellSet> disturbed;  // cells that changed, and whose liquid has yet to answer
 

@@ -53,14 +53,13 @@ void write_stack(ByteWriter& out, const ItemStack& stack) {
   out.string(stack.meta);
 }
 
+// Through the constructor, which keeps the count and the wear within what a stack can hold.
 ItemStack read_stack(ByteReader& in) {
-  ItemStack stack;
-  stack.count = read_int(in);
-  if (stack.count == 0) return stack;
-  stack.name = in.string();
-  stack.wear = read_int(in);
-  stack.meta = in.string();
-  return stack;
+  const int count = read_int(in);
+  if (count == 0) return {};
+  const std::string_view name = in.string();
+  const int wear = read_int(in);
+  return {name, count, wear, in.string()};
 }
 
 void write_meta(ByteWriter& out, const NodeMeta& meta) {
@@ -88,7 +87,7 @@ void read_meta(ByteReader& in, NodeMeta& meta) {
     const int width = read_int(in);
     std::vector<ItemStack> stacks(in.count());
     for (ItemStack& stack : stacks) stack = read_stack(in);
-    meta.inventory().set_slots(name, std::move(stacks));
+    meta.inventory().restore_slots(name, std::move(stacks));
     meta.inventory().set_width(name, width);
   }
 }
@@ -102,11 +101,20 @@ void write_metas(ByteWriter& out, const Block& block) {
   }
 }
 
+// Runs of nodes with the same meta, such as a bulk edit leaves, share one copy again, as they did before saving.
 void read_metas(ByteReader& in, Block& block, const Items& items) {
+  std::string_view previous_bytes;
+  std::shared_ptr<NodeMeta> previous;
   for (std::size_t metas = in.count(); metas > 0; --metas) {
-    const auto [entry, is_new] = block.metas.emplace(read_cell(in), std::make_unique<NodeMeta>(items));
-    if (!is_new) throw FormatError("a node has two sets of meta");
-    read_meta(in, *entry->second);
+    const int cell = read_cell(in);
+    const std::string_view bytes = in.rest();
+    auto meta = std::make_shared<NodeMeta>(items);
+    read_meta(in, *meta);
+    const std::string_view read = bytes.substr(0, bytes.size() - in.rest().size());
+    if (previous && read == previous_bytes) meta = previous;
+    if (!block.metas.emplace(cell, meta).second) throw FormatError("a node has two sets of meta");
+    previous = std::move(meta);
+    previous_bytes = read;
   }
 }
 

@@ -59,8 +59,13 @@ void Map::recompute_light(const Area& area) {
 
 NodeMeta& Map::meta(NodePos pos) {
   Block* block = state_->blocks.holding(pos);
-  std::unique_ptr<NodeMeta>& meta = block ? block->metas[cell_of(pos)] : state_->loose_metas.emplace_back();
-  if (!meta) meta = std::make_unique<NodeMeta>(items_);
+  std::shared_ptr<NodeMeta>& meta = block ? block->metas[cell_of(pos)] : state_->loose_metas.emplace_back();
+  if (!meta) {
+    meta = std::make_shared<NodeMeta>(items_);
+  } else if (meta.use_count() > 1) {
+    // The others keep the shared one, so what a caller holds of it stays valid.
+    meta = std::make_shared<NodeMeta>(*meta);
+  }
   if (block) block->unsaved = true;
   return *meta;
 }
@@ -73,6 +78,15 @@ const NodeMeta& Map::read_meta(NodePos pos) const {
 
 void Map::erase_meta(NodePos pos) {
   if (Block* block = state_->blocks.holding(pos)) state_->erase_meta(*block, cell_of(pos));
+}
+
+void Map::share_meta(NodePos pos, const SharedMeta& meta) {
+  Block* block = state_->blocks.holding(pos);
+  if (!block) return;
+  std::shared_ptr<NodeMeta>& held = block->metas[cell_of(pos)];
+  if (held) state_->loose_metas.push_back(std::move(held));
+  held = meta.meta_;
+  block->unsaved = true;
 }
 
 void Map::erase_meta_and_timers(const Area& area, const std::function<bool(NodePos)>& which) {

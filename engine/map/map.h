@@ -75,6 +75,8 @@ class Map {
   const NodeMeta& read_meta(NodePos pos) const;
   Inventory& inventory(NodePos pos) { return meta(pos).inventory(); }
   void erase_meta(NodePos pos);
+  // Replaces the node's meta by one that other nodes may hold too.
+  void share_meta(NodePos pos, const SharedMeta& meta);
 
   // Timers. They count only while their block is active.
 

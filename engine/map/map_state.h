@@ -46,7 +46,7 @@ struct Map::State {
   Light light;
   LiquidFlow liquids;
   const NodeMeta no_meta;
-  std::vector<std::unique_ptr<NodeMeta>> loose_metas;  // of no node, but a caller may hold them until the step ends
+  std::vector<std::shared_ptr<NodeMeta>> loose_metas;  // of no node, but a caller may hold them until the step ends
 };
 
 }  // namespace hollowdeep

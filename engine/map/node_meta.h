@@ -1,5 +1,7 @@
 #pragma once
 
+#include <memory>
+
 #include "engine/base/text.h"
 #include "engine/content/inventory.h"
 
@@ -27,6 +29,19 @@ class NodeMeta {
  private:
   NameMap<std::string> fields_;
   Inventory inventory_;
+};
+
+// One meta that many nodes hold at once, as a bulk edit gives it, kept once between them. A node whose meta is written
+// gets its own copy first, so the others never see the change.
+class SharedMeta {
+ public:
+  explicit SharedMeta(NodeMeta meta) : meta_(std::make_shared<NodeMeta>(std::move(meta))) {}
+
+  const NodeMeta& operator*() const { return *meta_; }
+
+ private:
+  friend class Map;
+  std::shared_ptr<NodeMeta> meta_;
 };
 
 }  // namespace hollowdeep

@@ -26,9 +26,10 @@ void read_inventory(ByteReader& in, Inventory& inventory) {
   for (std::size_t lists = in.count(); lists > 0; --lists) {
     const std::string_view list = in.string();
     inventory.set_width(list, read_int(in));
-    const int size = int(in.count());
-    inventory.set_size(list, size);
-    for (int slot = 1; slot <= size; ++slot) inventory.set(list, slot, in.string());
+    std::vector<ItemStack> stacks(in.count());
+    for (ItemStack& stack : stacks) stack = ItemStack(in.string());
+    inventory.set_size(list, int(stacks.size()));
+    inventory.restore_slots(list, std::move(stacks));
   }
 }
 

@@ -72,7 +72,7 @@ void load_ginv(Default& d, PlayerName player) {
   if (!store || !mirror) return;
   for (const auto& [list, texts] : *mirror) {
     make_room(*store, list, int(texts.size()));
-    store->set_slots(list, {texts.begin(), texts.end()});
+    store->restore_slots(list, {texts.begin(), texts.end()});
   }
   d.savedata_changed = true;
 }

@@ -1,6 +1,29 @@
 #include "mods/ampforge/framework/fields.h"
 
 namespace hollowdeep::ampforge {
+namespace {
+
+struct SaneRange {
+  std::string_view key;
+  double lowest, highest;
+  bool is_time = false;  // then 0 or less is left as it is, as the runs have their own answer to it
+};
+
+constexpr double kShortestTime = 0.1, kLongestTime = 1e6;
+constexpr SaneRange kSaneRanges[] = {
+    {"speed", 0, 1000},  // progress a run; 50 table recipes
+    {"optime", kShortestTime, kLongestTime, true},
+    {"fueltime", kShortestTime, kLongestTime, true},
+    {"current_loss", 0, kLongestTime},
+};
+
+double within_sane_range(std::string_view key, double value) {
+  const auto range = std::ranges::find(kSaneRanges, key, &SaneRange::key);
+  if (range == std::end(kSaneRanges) || (range->is_time && value <= 0)) return value;
+  return std::clamp(value, range->lowest, range->highest);
+}
+
+}  // namespace
 
 const Electrics& electrics_at(const Map& map, NodePos pos) {
   const Electrics* electrics = electrics_of(map.def(pos));
@@ -40,7 +63,7 @@ double speed_at(const Map& map, NodePos pos) {
 
 std::optional<double> find_float(const NodeMeta& meta, std::string_view key) {
   if (!meta.has(key)) return std::nullopt;
-  return meta.get_float(key);
+  return within_sane_range(key, meta.get_float(key));
 }
 
 void add_int(NodeMeta& meta, std::string_view key, int amount) {

@@ -31,7 +31,8 @@ std::optional<double> fueltime_at(const Map& map, NodePos pos);
 // By the definition alone.
 double speed_at(const Map& map, NodePos pos);
 
-// Nothing when the key is unset.
+// Nothing when the key is unset. A node's own speed, operation time, fuel time or loss is kept within what a run can
+// bear, as anyone may write meta: a tiny time or a huge speed would have a run loop for hours.
 std::optional<double> find_float(const NodeMeta& meta, std::string_view key);
 void add_int(NodeMeta& meta, std::string_view key, int amount);  // saturates
 void add_float(NodeMeta& meta, std::string_view key, double amount);

@@ -20,6 +20,10 @@ void burn_fuel(NodeMeta& meta, double speed, std::optional<double> fueltime) {
   meta.set_float("ftime", burnt);
 }
 
+// No generator of the game sends more than a few packets a run. Progress beyond this many, which only written meta
+// can hold, is lost rather than sent for hours.
+constexpr double kMostPacketsPerRun = 1000;
+
 // A run that completes no operation offers what earlier packets left in the store. False once the generator is gone.
 bool send_packets(Ampforge& a, NodePos pos, double speed, int psize) {
   const double optime = optime_at(a.map, pos);
@@ -28,6 +32,7 @@ bool send_packets(Ampforge& a, NodePos pos, double speed, int psize) {
 
   double progress = a.map.read_meta(pos).get_float("stime") + speed;
   if (progress < optime && !generators::produce(a, pos, use_stored_energy(a.map, pos, psize))) return false;
+  if (progress >= kMostPacketsPerRun * optime) progress = kMostPacketsPerRun * optime + std::fmod(progress, optime);
   for (; progress >= optime; progress -= optime)
     if (!generators::produce(a, pos, psize)) return false;
   a.map.meta(pos).set_float("stime", progress);

@@ -33,9 +33,13 @@ class ProductionRun {
     return had_room;
   }
 
-  // Progress that outlasts the input is spent on nothing.
+  // Progress that outlasts the input is spent on nothing, all at once, however much of it there is.
   bool finish_products(Product product) {
     for (; product.time > 0 && progress_ >= product.time; product = look_up()) {
+      if (product.item.empty()) {
+        progress_ = std::fmod(progress_, product.time);
+        break;
+      }
       if (product.item.name == "air") product.item = {};
       if (!inventory_.has_room("dst", product.item)) return false;
       inventory_.add("dst", product.item);

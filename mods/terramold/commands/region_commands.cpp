@@ -18,15 +18,23 @@ void deleteblocks(Editor& editor, const std::string&) {
   });
 }
 
+ContentId node_for_mix(const Editor& editor, std::string_view name) {
+  const NodeDef* def = normalize_nodename(editor.engine.items, name);
+  if (!def) {
+    editor.notify(cat("invalid node name: ", name));
+    throw Refusal(cat("Could not identify node \"", name, "\""));
+  }
+  return def->id;
+}
+
+// A word that is not an exact id costs a search of every node, and a mix may repeat one thousands of times.
 void fill_with(Editor& editor, const std::vector<std::string_view>& names) {
+  std::map<std::string_view, ContentId, std::less<>> found;
   std::vector<ContentId> mix;
   for (const std::string_view name : names) {
-    const NodeDef* def = normalize_nodename(editor.engine.items, name);
-    if (!def) {
-      editor.notify(cat("invalid node name: ", name));
-      throw Refusal(cat("Could not identify node \"", name, "\""));
-    }
-    mix.push_back(def->id);
+    auto known = found.find(name);
+    if (known == found.end()) known = found.emplace(name, node_for_mix(editor, name)).first;
+    mix.push_back(known->second);
   }
   editor.report(set(editor.engine, editor.region(), mix), "nodes set");
 }

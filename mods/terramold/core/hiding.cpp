@@ -11,16 +11,41 @@ void rename(Map& map, NodePos pos, ContentId id) {
   map.swap(pos, node);
 }
 
+// A place without meta of its own shares the record of its kind with the others, or a large region would take
+// hundreds of bytes a node.
+class Records {
+ public:
+  explicit Records(Map& map) : map_(map) {}
+
+  void keep(NodePos pos, ContentId id) {
+    if (!map_.read_meta(pos).empty()) return map_.meta(pos).set(kHiddenName, map_.items().def(id).name);
+    auto record = shared_.find(id);
+    if (record == shared_.end()) record = shared_.emplace(id, SharedMeta(record_of(id))).first;
+    map_.share_meta(pos, record->second);
+  }
+
+ private:
+  NodeMeta record_of(ContentId id) const {
+    NodeMeta meta(map_.items());
+    meta.set(kHiddenName, map_.items().def(id).name);
+    return meta;
+  }
+
+  Map& map_;
+  std::map<ContentId, SharedMeta> shared_;
+};
+
 // Hides either the nodes of this kind or all the others, and counts those of this kind.
 Count hide_by_kind(Map& map, const Area& region, ContentId kind, bool hide_these) {
   keep_loaded(map, region);
   const ContentId placeholder = map.items().id(kPlaceholder);
+  Records records(map);
   Count found = 0;
   for (const NodePos pos : region) {
     const ContentId id = map.get(pos).id;
     found += id == kind;
     if (id == placeholder || (id == kind) != hide_these) continue;
-    map.meta(pos).set(kHiddenName, map.name(pos));
+    records.keep(pos, id);
     rename(map, pos, placeholder);
   }
   return found;
@@ -52,9 +77,14 @@ Count restore(Map& map, const Area& region) {
   keep_loaded(map, region);
   const auto places = map.find_in(region, map.items().nodes({std::string(kPlaceholder)}));
   for (const NodePos pos : places) {
-    const std::string name = map.read_meta(pos).get(kHiddenName);
+    const NodeMeta& meta = map.read_meta(pos);
+    const std::string name = meta.get(kHiddenName);
     if (name.empty()) continue;
-    map.meta(pos).set(kHiddenName, "");
+    // A shared record is let go of, rather than copied only to be emptied.
+    if (meta.fields().size() == 1 && meta.inventory().lists().empty())
+      map.erase_meta(pos);
+    else
+      map.meta(pos).set(kHiddenName, "");
     rename(map, pos, map.items().id(name));
   }
   return Count(places.size());

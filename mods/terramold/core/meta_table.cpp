@@ -48,7 +48,7 @@ NodeMeta meta_from_table(const Items& items, const Value& table) {
   for (const auto& [name, list] : fields_of(table["inventory"])) {
     std::vector<ItemStack> stacks;
     for (const Value& item : list.table()->list()) stacks.emplace_back(text_of(item));
-    meta.inventory().set_slots(*name.string(), std::move(stacks));
+    meta.inventory().restore_slots(*name.string(), std::move(stacks));
   }
   return meta;
 }

@@ -81,6 +81,14 @@ TEST_F(InventoryTest, RemovalStartsAtTheLastSlotAndGoesByIdAlone) {
   EXPECT_EQ(inventory.remove("main", "t:b 9"), ItemStack("t:b"));
 }
 
+TEST_F(InventoryTest, RestoredSlotsKeepToTheirItemsLimit) {
+  items.register_craftitem("t:a", {});
+  inventory.restore_slots("main", {"old 500 0 marked", "t:pick 3 7", "gone:thing 70000"});
+  EXPECT_THAT(contents(), ElementsAre("t:a 99 0 marked", "t:pick 1 7", "gone:thing 65535"));
+  inventory.restore_slots("main", {"t:a 42"});
+  EXPECT_THAT(contents(), ElementsAre("t:a 42", "", ""));
+}
+
 TEST_F(InventoryTest, SlotsThatAreNotThereTakeNoWrites) {
   for (const int slot : {-1, 0, 4}) {
     inventory.set("main", slot, "t:a");

@@ -59,6 +59,21 @@ TEST_F(Loading, ABlockSurvivesARunThatDoesNotKnowItsNodes) {
   EXPECT_EQ(map->timer(kSpot).value().elapsed, 1.5);
 }
 
+TEST_F(Loading, RunsOfLikeMetaShareOneCopyAgainAndPartWhenWritten) {
+  map->load(kFirstBlock);
+  for (int x = 0; x < 4; ++x) map->meta({x, 0, 0}).set("hidden", x < 3 ? "stone" : "dirt");
+  restart();
+  map->load(kFirstBlock);
+  const auto meta_at = [&](int x) { return &map->read_meta({x, 0, 0}); };
+  EXPECT_EQ(meta_at(0), meta_at(1));
+  EXPECT_EQ(meta_at(1), meta_at(2));
+  EXPECT_NE(meta_at(2), meta_at(3));
+
+  map->meta({1, 0, 0}).set("hidden", "sand");
+  for (const auto& [x, hidden] : {std::pair{0, "stone"}, {1, "sand"}, {2, "stone"}, {3, "dirt"}})
+    EXPECT_EQ(map->read_meta({x, 0, 0}).get("hidden"), hidden) << x;
+}
+
 TEST_F(Loading, TheReaderRefusesTruncatedBlocksAndSurvivesGarbledOnes) {
   furnish();
   map->save();

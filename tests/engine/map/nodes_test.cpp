@@ -89,6 +89,31 @@ TEST_F(Nodes, MetaAndTimersAreErasedByArea) {
   EXPECT_FALSE(map->timer({-1, 0, 0}));
 }
 
+TEST_F(Nodes, ASharedMetaIsKeptOnceAndCopiedForTheNodeThatIsWritten) {
+  map->load(Area::around({}, 8));
+  NodeMeta record(*items);
+  record.set("hidden", "stone");
+  const SharedMeta shared(record);
+  const NodePos a{0, 0, 0}, b{1, 0, 0}, c{-5, 0, 0};  // c in another block
+  map->meta(a).set("own", "yes");
+  for (const NodePos pos : {a, b, c}) map->share_meta(pos, shared);
+  EXPECT_EQ(&map->read_meta(a), &*shared);
+  EXPECT_EQ(&map->read_meta(c), &*shared);
+  EXPECT_FALSE(map->read_meta(a).has("own"));
+
+  const NodeMeta& held = map->read_meta(b);
+  map->meta(b).set("hidden", "changed");
+  map->meta(b).inventory().set_size("main", 1);
+  EXPECT_EQ(map->read_meta(b).get("hidden"), "changed");
+  EXPECT_EQ(held.get("hidden"), "stone");
+  map->erase_meta(c);
+  EXPECT_TRUE(map->read_meta(c).empty());
+  for (const NodeMeta* unchanged : {&map->read_meta(a), &*shared}) {
+    EXPECT_EQ(unchanged->get("hidden"), "stone");
+    EXPECT_TRUE(unchanged->inventory().lists().empty());
+  }
+}
+
 TEST_F(Nodes, ABufferWritesNodesAloneAndSkipsIgnore) {
   define("loud", [](NodeDef& def) { def.on_construct = [](NodePos) { ADD_FAILURE(); }; });
   fill({{-20, -1, -20}, {20, -1, 20}}, "stone");

@@ -107,6 +107,35 @@ TEST(Processing, TheDischargeSlotFeedsOnlyAMachineThatHasWork) {
   EXPECT_EQ(world.slot("discharge").count, 2) << "a cell is used only when all of it fits";
 }
 
+// Anyone may write a machine's meta, and a run once spun for hours on a huge speed or a tiny operation time.
+TEST(MachineMeta, NoNumberWrittenThereStallsARun) {
+  const struct {
+    std::string_view machine, list;
+    ItemStack input;
+    std::string_view key, value;
+    ItemStack left;  // in `dst`, or in the fuel slot of a generator
+  } cases[] = {
+      {"extractor", "src", "ampforge:sticky_resin 2", "speed", "1e10", "ampforge:rubber 6"},
+      {"extractor", "src", "ampforge:sticky_resin 2", "stime", "1e12", "ampforge:rubber 6"},
+      {"compressor", "src", "ampforge:ignis_dust 3", "speed", "inf", ""},
+      {"macerator", "src", "default:coal", "speed", "-1e300", ""},
+      {"generator", "fuel", "default:coal 5", "optime", "1e-300", "default:coal 5"},
+      {"generator", "fuel", "default:coal 5", "stime", "1e12", "default:coal 5"},
+      {"generator", "fuel", "default:coal 5", "fueltime", "1e-300", ""},
+  };
+  MachineWorld world;
+  for (const auto& each : cases) {
+    SCOPED_TRACE(cat(each.machine, " ", each.key, " ", each.value));
+    world.build(kOrigin, each.machine);
+    world.put(each.list, each.input);
+    world.meta(kOrigin).set(each.key, each.value);
+    world.run_powered(1);
+    EXPECT_EQ(world.slot(each.list == "src" ? "dst" : "fuel"), each.left);
+    const double progress = world.meta(kOrigin).get_float("stime");
+    EXPECT_TRUE(progress >= 0 && progress < RecipeTables::kTableTime) << progress;
+  }
+}
+
 TEST(MachineScreen, ShowsTheLastRun) {
   MachineWorld world;
   world.build(kOrigin, "macerator", 5);

@@ -78,6 +78,17 @@ TEST(Transport, LossesBelowOneVanishAndAnOverloadedCableMeltsAfterwards) {
   }
 }
 
+TEST(Transport, ALossWrittenIntoACablesMetaNeverMakesEnergy) {
+  MachineWorld world;
+  world.lay(kOrigin + kEast, "hv_cable1");
+  world.build(kOrigin + kEast.times(2), "mfe_unit");
+  for (const auto& [loss, arrives] : {std::pair{"-1e9", 10}, {"2", 8}, {"1e300", 0}}) {
+    world.meta(kOrigin + kEast).set("current_loss", loss);
+    world.meta(kOrigin + kEast.times(2)).set_int("energy", 0);
+    EXPECT_EQ(send_packet(world.machines(), kOrigin, kEast, 10), arrives) << loss;
+  }
+}
+
 TEST(Transport, ALoopEndsTheWalkAndAClosedSplitterStopsIt) {
   MachineWorld world;
   const NodePos first = kOrigin + kEast;

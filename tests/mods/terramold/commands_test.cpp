@@ -1,3 +1,5 @@
+#include <malloc.h>
+
 #include "mods/default/default.h"
 #include "tests/mods/terramold/editing_fixture.h"
 
@@ -39,6 +41,7 @@ TEST_F(Editing, OperationsRearrangeARow) {
       {"//replace B test:C", "1 nodes replaced", "...ACC...", "A.."},
       {"//ri B air", "2 nodes replaced", "....B....", "..."},
       {"//mix test:B B", "3 nodes set", "...BBB...", "B.."},
+      {"//mix B B B B", "3 nodes set", "...BBB...", "B.."},
   };
   for (const auto& each : kCases) {
     lay_row();
@@ -72,6 +75,7 @@ TEST_F(Editing, BadParametersChangeNothing) {
       {"//flip X", "invalid usage: X"},
       {"//set nonesuch", "invalid node name: nonesuch|Could not identify node \"nonesuch\""},
       {"//mix", "no node was named"},
+      {"//mix A nonesuch A nonesuch", "invalid node name: nonesuch|Could not identify node \"nonesuch\""},
       {"//rotate y 45", "angle must be multiple of 90"},
       {"//stretch 2 0 1", "invalid scaling factors: 2 0 1"},
       {"//stack2 3 0 10", "invalid increments: 3 0 10"},
@@ -148,6 +152,33 @@ TEST_F(Editing, HiddenNodesComeBackAsTheyWere) {
   EXPECT_EQ(letters({{0, 10, 0}, {3, 10, 0}}), "AhC.");
   EXPECT_EQ(world.map().get({1, 10, 0}).param2, 5);
   EXPECT_TRUE(world.meta({1, 10, 0}).empty());
+}
+
+std::size_t heap_in_use() {
+  const struct mallinfo2 heap = mallinfo2();
+  return heap.uordblks + heap.hblkhd;
+}
+
+// A place without meta of its own once cost some 300 bytes of records; a builder hides millions of them.
+TEST_F(Editing, HidingALargeRegionKeepsSmallRecords) {
+  const Area region{{0, -64, 0}, {63, -1, 63}};
+  world.fill(region, "default:stone");
+  select(region.min, region.max);
+  for (const std::string_view command : {"//hide", "//highlight default:glass", "//suppress default:stone"}) {
+    say("//restore");
+    say("//y");
+    const std::size_t before = heap_in_use();
+    say(command);
+    EXPECT_THAT(say("//y"), HasSubstr("nodes")) << command;
+    const double per_node = (double(heap_in_use()) - double(before)) / double(region.volume());
+    EXPECT_LT(per_node, 100) << command;
+    EXPECT_EQ(world.node({7, -7, 7}), "terramold:placeholder") << command;
+  }
+  EXPECT_EQ(say("//restore"),
+            "WARNING: this operation could affect up to 262144 nodes; type //y to continue or //n to cancel");
+  EXPECT_EQ(say("//y"), "262144 nodes restored");
+  EXPECT_EQ(world.node({7, -7, 7}), "default:stone");
+  EXPECT_TRUE(world.map().read_meta({7, -7, 7}).empty());
 }
 
 struct Pages : Editing {

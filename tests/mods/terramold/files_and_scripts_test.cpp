@@ -64,6 +64,16 @@ TEST_F(Editing, EveryVersionIsReadAsDataOrNotAtAll) {
   }
 }
 
+TEST_F(Editing, AStackInARegionFileKeepsToItsItemsLimit) {
+  ASSERT_TRUE(world.engine().save_file(
+      "schems/chest.plan",
+      R"(5:return {{x=0, y=0, z=0, name="default:chest", meta={inventory={main={"default:torch 70000", "gone:thing 70000"}}}}})"));
+  select({0, 10, 0}, {0, 10, 0});
+  EXPECT_EQ(say("//load chest"), "1 nodes loaded");
+  EXPECT_EQ(world.inventory({0, 10, 0}).get("main", 1), ItemStack("default:torch 99"));
+  EXPECT_EQ(world.inventory({0, 10, 0}).get("main", 2), ItemStack("gone:thing 65535"));
+}
+
 // Entries in the form that //save writes are read by a short road; every text must read as the general reader has it.
 TEST(RegionFile, EntriesReadAsTheGeneralReaderReadsThem) {
   const auto describe = [](const std::optional<Entries>& entries) {

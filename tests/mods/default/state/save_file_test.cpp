@@ -143,5 +143,25 @@ TEST(SaveFile, AFieldOfTheWrongKindIsReportedAndTheRestRestored) {
   EXPECT_TRUE(world.engine().folder.exists("save_file.skrit.bad"));
 }
 
+// Operators may write slots unchecked, and older or edited files may hold anything that a stack can.
+TEST(StoredStacks, KeepToTheirItemsLimitWhenReadBack) {
+  TestWorld world({.on_disk = true});
+  auto ann = world.join("ann");
+  const NodePos chest{2, 0, 0};
+  world.set(chest, "default:chest");
+  world.inventory(chest).set("main", 1, "default:cobble 500");
+  world.inventory(chest).set("main", 2, "gone:thing 70000");
+  ann->inventory.set("main", 1, "zutools:pick_wood 3");
+  ann.leave();  // which stores the ghost inventory
+  world.default_().ginvs["ann"]["main"] = {"default:torch 800"};
+  world.restart();
+  world.join("ann");
+
+  EXPECT_EQ(world.inventory(chest).get("main", 1), ItemStack("default:cobble 99"));
+  EXPECT_EQ(world.inventory(chest).get("main", 2), ItemStack("gone:thing 65535"));
+  EXPECT_EQ(ann->inventory.get("main", 1), ItemStack("zutools:pick_wood"));
+  EXPECT_EQ(world.engine().detached.find("ghosts_ann")->get("main", 1), ItemStack("default:torch 99"));
+}
+
 }  // namespace
 }  // namespace hollowdeep
