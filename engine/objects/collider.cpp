@@ -26,21 +26,13 @@ double longest_side(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std
 
 double level_distance(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) + std::abs(a.z - b.z); }
 
-// The way along `axis` by which a body that overlaps `node` would go deeper into it or through it: +1 or -1, or 0 where
-// it would not. That is against the nearer way out, on the axis along which the body is in least; along the others it
-// slides, as a foot in the floor walks on. Nor does it rise towards the middle of a node, or it would climb a wall that
-// it leans into one node at a time.
-int deeper_way(const Box& body, const Box& node, int axis) {
-  double out_up[3], out_down[3], least = INFINITY;
-  for (int a = 0; a < 3; ++a) {
-    out_up[a] = node.max[a] - body.min[a];
-    out_down[a] = body.max[a] - node.min[a];
-    least = std::min({least, out_up[a], out_down[a]});
-  }
-  const bool shallowest = std::min(out_up[axis], out_down[axis]) <= least + kTouch;
-  if (shallowest && out_up[axis] < out_down[axis] - kTouch) return -1;
-  if (shallowest && out_down[axis] < out_up[axis] - kTouch) return 1;
-  return axis == 1 && out_down[axis] < out_up[axis] - kTouch ? 1 : 0;
+double face_of(const Box& box, int axis, bool upper) { return upper ? box.max[axis] : box.min[axis]; }
+
+// Whether `cover` reaches over all of `box` on the two axes across `axis`.
+bool spans_across(const Box& cover, const Box& box, int axis) {
+  for (const int across : {(axis + 1) % 3, (axis + 2) % 3})
+    if (cover.min[across] > box.min[across] + kTouch || cover.max[across] < box.max[across] - kTouch) return false;
+  return true;
 }
 
 }  // namespace
@@ -190,19 +182,100 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
     if (!overlap_on((axis + 1) % 3, box, obstacle.box) || !overlap_on((axis + 2) % 3, box, obstacle.box)) continue;
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;
-    if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && deeper_way(box, obstacle.box, axis) == sign &&
-        (!met || (end - pos[axis]) * sign > 0)) {
+    if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && (!met || (end - pos[axis]) * sign > 0) &&
+        holds(box, obstacle.box, axis, by > 0)) {
       end = pos[axis];
       met = &obstacle;
       continue;
     }
     const bool nearer = met ? (end - contact) * sign > 0 : (end - contact) * sign >= 0;
     if (!ahead || !nearer) continue;
+    // Only along the ground: a floor stays the floor of whatever stands in the node on top of it.
+    if (axis != 1 && obstacle.firm && slides_on(box, obstacle.box, axis, by > 0, contact - pos[axis])) continue;
     end = contact;
     met = &obstacle;
   }
   pos[axis] = end;
   return met;
+}
+
+// How a body that overlaps a box could leave it: how far it has to go to leave by each face, and which faces it can
+// have come in by, which are those that no other walkable box lies against. The nearest of these are its ways out.
+struct Collider::Exits {
+  double distance[3][2];  // by axis, the lower face first
+  bool open[3][2];
+  double least = INFINITY;
+
+  bool way_out(int axis, bool upper) const { return open[axis][upper] && distance[axis][upper] <= least + kTouch; }
+};
+
+Collider::Exits Collider::exits(const Box& body, const Box& box) const {
+  Exits exits;
+  for (int axis = 0; axis < 3; ++axis) {
+    exits.distance[axis][0] = body.max[axis] - box.min[axis];
+    exits.distance[axis][1] = box.max[axis] - body.min[axis];
+    for (const bool upper : {false, true}) {
+      exits.open[axis][upper] = !lies_against(box, axis, upper);
+      if (exits.open[axis][upper]) exits.least = std::min(exits.least, exits.distance[axis][upper]);
+    }
+  }
+  return exits;
+}
+
+// A body is held only by going away from a way out (and towards no other), which would take it deeper in or through;
+// along the other axes it slides. Leaving the box by a face that another box lies against is free too: that box, which
+// the body is in as well, has its own say. Nor does a body rise towards the middle of a box but by a way out at the
+// top, or it would climb a wall that it leans into one node at a time.
+bool Collider::holds(const Box& body, const Box& box, int axis, bool up) const {
+  const Exits exits = this->exits(body, box);
+  const bool leaving = up ? body.min[axis] > box.min[axis] + kTouch : body.max[axis] < box.max[axis] - kTouch;
+  if (leaving && !exits.open[axis][up]) return false;
+  if (exits.way_out(axis, !up) && !exits.way_out(axis, up)) return true;
+  return axis == 1 && up && !exits.way_out(1, true) && exits.distance[1][0] < exits.distance[1][1] - kTouch;
+}
+
+// Whether a body that goes along a way out of a box that it is in goes on along the same face of the box `next`, which
+// lies against that one on `axis`, as a boat rows along the shore that it juts into or an animal walks along the wall
+// of its pen. The face between the two boxes is then no wall, since the body cannot have come in by it.
+bool Collider::slides_on(const Box& body, const Box& next, int axis, bool up, double to_contact) const {
+  const double face = face_of(next, axis, !up);
+  Vec3 across{};
+  across[axis] = to_contact + (up ? kThinnest : -kThinnest);
+  const Box beyond = body.moved(across);
+
+  for (const Obstacle& in : obstacles_) {
+    if (!in.firm || !overlap(body, in.box) || std::abs(face_of(in.box, axis, up) - face) > kTouch ||
+        !spans_across(in.box, next, axis))
+      continue;
+    const Exits here = exits(body, in.box), there = exits(beyond, next);
+    for (const int side : {(axis + 1) % 3, (axis + 2) % 3})
+      for (const bool upper : {false, true})
+        if (here.way_out(side, upper) && there.way_out(side, upper) &&
+            std::abs(face_of(in.box, side, upper) - face_of(next, side, upper)) <= kTouch)
+          return true;
+  }
+  return false;
+}
+
+// Whether another walkable box lies against the face of `box` on `axis` (its upper face, or its lower), all over it.
+// Unloaded land counts as one, as it is a wall to everything.
+bool Collider::lies_against(const Box& box, int axis, bool upper) const {
+  const double face = face_of(box, axis, upper);
+  Vec3 beyond = (box.min + box.max) * 0.5;
+  beyond[axis] = face + (upper ? kThinnest : -kThinnest);
+  const NodePos pos = node_at(beyond);
+  const Node node = map_.get(pos);
+  if (node.id == kIgnore) return true;
+  if (node.id == kAir) return false;
+  const NodeDef& def = map_.items().def(node);
+  if (!def.walkable) return false;
+
+  neighbour_boxes_.clear();
+  append_node_boxes(def, node, neighbour_boxes_);
+  return std::ranges::any_of(neighbour_boxes_, [&](const Box& local) {
+    const Box other = local.moved(pos);
+    return std::abs(face_of(other, axis, !upper) - face) <= kTouch && spans_across(other, box, axis);
+  });
 }
 
 }  // namespace hollowdeep

@@ -21,8 +21,9 @@ struct MoveResult {
 };
 
 // Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
-// already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set where it
-// stood, or a wider body put in its place) lets it out but never deeper in or through.
+// already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
+// where it stood, or a wider body put in its place) lets it slide along and out by an open side, but never deeper in,
+// through or up.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
@@ -47,6 +48,11 @@ class Collider {
   void walk(MoveResult& result, Vec3 by, const Move& move) const;
   const Obstacle* slide(Vec3& pos, int axis, double by) const;
   bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
+  struct Exits;
+  Exits exits(const Box& body, const Box& box) const;
+  bool holds(const Box& body, const Box& box, int axis, bool up) const;
+  bool slides_on(const Box& body, const Box& next, int axis, bool up, double to_contact) const;
+  bool lies_against(const Box& box, int axis, bool upper) const;
 
   const Map& map_;
   const Grid& solids_;
@@ -57,6 +63,7 @@ class Collider {
   Box box_;
   std::vector<Obstacle> obstacles_;
   std::vector<Box> node_boxes_;
+  mutable std::vector<Box> neighbour_boxes_;
 };
 
 }  // namespace hollowdeep

@@ -48,6 +48,23 @@ TEST(Boat, ASeatThatItsRowerLeftIsFree) {
   EXPECT_EQ(ann->parent(), &boat);
 }
 
+// Placed beside the shore, a boat juts into it, and rows along it whether it heads straight along or partly into it.
+TEST(Boat, RowsAlongTheShoreThatItIsLaunchedFrom) {
+  for (const double degrees : {90, 120}) {
+    TestWorld world;
+    auto ann = world.join("ann");
+    world.fill({{0, -1, -6}, {10, -1, 6}}, "default:liquid_water_source");
+    ann.place("boats:boat", {0, -1, 0});
+    Entity& boat = *world.entities("boats:boat").at(0);
+    ann->set_look(degrees * kPi / 180, 0);
+    ann.rightclick(boat);
+    ann->controls.up = true;
+    world.step(3);
+    EXPECT_NEAR(boat.pos().x, 0, 1e-9) << degrees;
+    EXPECT_GT(boat.pos().z, 1) << degrees;
+  }
+}
+
 TEST(Boat, RisesSlowlyFromUnderWater) {
   TestWorld world;
   world.join("ann");
