@@ -6,12 +6,11 @@
 #include "engine/base/text.h"
 #include "engine/storage/compression.h"
 #include "engine/storage/sql.h"
+#include "engine/storage/start_check.h"
 #include "engine/storage/world_folder.h"
 
 namespace hollowdeep {
 namespace {
-
-constexpr std::string_view kFileName = "world.sqlite";
 
 constexpr std::string_view kFormatVersion = "1";
 constexpr const char* kSchema[] = {
@@ -24,7 +23,6 @@ constexpr const char* kSchema[] = {
 using BlockKey = std::pair<Database::Layer, NodePos>;
 using Pending = std::optional<std::string>;  // nothing stands for an erasure
 
-// Only reads, so that a file which fails is left exactly as it was.
 void check_usable(SqlConnection& sql) {
   if (const auto verdict = sql.first("PRAGMA quick_check(1)"); verdict != "ok")
     sql.fail(cat("the database is damaged: ", replace_all(verdict.value_or(""), "\n", " ")));
@@ -63,12 +61,10 @@ struct Database::State {
   std::set<BlockKey> damaged_blocks;
 };
 
-Database::Database(const WorldFolder& folder)
-    : state_(std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName))) {
+Database::Database(const WorldFolder& folder) {
+  const bool is_new = !check_world_before_writing(folder);
+  state_ = std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName));
   SqlConnection& sql = state_->sql;
-  const bool is_new = !sql.first("SELECT 1 FROM sqlite_master") && sql.first("PRAGMA user_version") == "0";
-  if (!is_new) check_usable(sql);
-
   sql.checkpoint_on_close();
   sql.run("PRAGMA journal_mode = WAL");
   sql.run("PRAGMA synchronous = FULL");
@@ -79,6 +75,13 @@ Database::Database(const WorldFolder& folder)
 }
 
 Database::~Database() = default;
+
+bool Database::inspect(const std::string& path) {
+  SqlConnection sql(path, SqlConnection::Opening::untouched);
+  if (!sql.first("SELECT 1 FROM sqlite_master") && sql.first("PRAGMA user_version") == "0") return false;
+  check_usable(sql);
+  return true;
+}
 
 std::optional<std::string> Database::read_block(Layer layer, NodePos block) const {
   const Pending* pending = find_in(state_->pending_blocks, BlockKey{layer, block});

@@ -19,8 +19,15 @@ class Database {
   // What is kept for each map block. Entities are apart from nodes, so that either is saved without the other.
   enum class Layer { nodes, entities };
 
+  static constexpr std::string_view kFileName = "world.sqlite";
+
+  // Opens the file for writing only once the folder has passed check_world_before_writing().
   explicit Database(const WorldFolder& folder);
   ~Database();
+
+  // Whether the file holds a world. Throws StorageError when it is damaged or of another format. Reads through a
+  // connection that creates and changes nothing, yet sees what a kill left in the log.
+  static bool inspect(const std::string& path);
 
   // Compressed and checksummed on the way in. A damaged block throws on the way out, and from then on writing or
   // erasing it does nothing, so that it is still there to be repaired.

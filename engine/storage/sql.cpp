@@ -1,5 +1,8 @@
 #include "engine/storage/sql.h"
 
+#include <cctype>
+#include <filesystem>
+
 #include "engine/base/text.h"
 #include "engine/storage/world_folder.h"
 
@@ -25,19 +28,61 @@ struct Binder {
   }
 };
 
+struct HowToOpen {
+  std::string file;
+  int flags;
+  bool index_in_memory = false;
+};
+
+// Every byte that could end the path or begin an escape is escaped. The empty host before a full path keeps one that
+// begins with "//" from being read as a host.
+std::string file_uri(const std::string& path) {
+  std::string uri = path.starts_with('/') ? "file://" : "file:";
+  for (const char letter : path) {
+    constexpr std::string_view kDigits = "0123456789ABCDEF";
+    const auto byte = static_cast<unsigned char>(letter);
+    if (std::isalnum(byte) || std::string_view("/._-").find(letter) != std::string_view::npos)
+      uri += letter;
+    else
+      uri += cat('%', kDigits[byte >> 4], kDigits[byte & 15]);
+  }
+  return uri;
+}
+
+// Without a log the file alone holds everything, and is read as it stands. An index that a kill left beside the log is
+// mapped without being written to. A log without its index can only be read by a connection that keeps the index in
+// its own memory, which needs one that could write; it is then forbidden to.
+HowToOpen without_touching(const std::string& path) {
+  std::error_code ignored;
+  const std::string uri = file_uri(path);
+  constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+  if (!std::filesystem::exists(path + "-wal", ignored)) return {cat(uri, "?immutable=1"), kReadOnly};
+  if (std::filesystem::exists(path + "-shm", ignored)) return {cat(uri, "?readonly_shm=1"), kReadOnly};
+  return {uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, true};
+}
+
+// The leading "./" keeps a folder named like a URI from being read as one.
+HowToOpen for_writing(const std::string& path) {
+  const std::string file = path.empty() ? ":memory:" : path.starts_with('/') ? path : "./" + path;
+  return {file, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE};
+}
+
 }  // namespace
 
-SqlConnection::SqlConnection(const std::string& path)
+SqlConnection::SqlConnection(const std::string& path, Opening opening)
     : name_(path.empty() ? ":memory:" : path), connection_(nullptr, sqlite3_close) {
-  // The leading "./" keeps a folder named like a URI from being read as one.
-  const std::string file = path.empty() || path.starts_with('/') ? name_ : "./" + path;
+  const bool untouched = opening == Opening::untouched && !path.empty();
+  const auto [file, flags, index_in_memory] = untouched ? without_touching(path) : for_writing(path);
   sqlite3* opened = nullptr;
-  const int status =
-      sqlite3_open_v2(file.c_str(), &opened, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE | SQLITE_OPEN_NOMUTEX, nullptr);
+  const int status = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(opened);
   check(status);
   sqlite3_busy_timeout(opened, kBusyMillis);
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
+  if (!untouched) return;
+  // Before the first read, which would otherwise make the index.
+  if (index_in_memory) run("PRAGMA locking_mode = EXCLUSIVE");
+  run("PRAGMA query_only = 1");
 }
 
 std::vector<std::string> SqlConnection::run(const char* sql, Parameters parameters) {

@@ -21,8 +21,15 @@ class SqlConnection {
   };
   using Parameters = std::initializer_list<std::variant<int, std::string_view, Blob>>;
 
+  enum class Opening {
+    for_writing,  // makes the file if it is missing
+    // Reads the file as it stands, with what a kill left in its write-ahead log, and creates, changes or removes no
+    // file, the log and its index included. Nothing can be written through it.
+    untouched,
+  };
+
   // An empty path gives a database in memory.
-  explicit SqlConnection(const std::string& path);
+  explicit SqlConnection(const std::string& path, Opening opening = Opening::for_writing);
 
   // Runs one statement and gives the first column of its rows. It is prepared only once, so `sql` must be a literal.
   std::vector<std::string> run(const char* sql, Parameters parameters = {});

@@ -59,6 +59,15 @@ class OpenFile {
     return content;
   }
 
+  bool read_to_end() {
+    char buffer[1 << 16];
+    for (;;) {
+      const ssize_t count = ::read(descriptor_, buffer, sizeof buffer);
+      if (count == 0) return true;
+      if (count < 0 && errno != EINTR) return false;
+    }
+  }
+
  private:
   int descriptor_;
 };
@@ -109,12 +118,16 @@ std::optional<std::string> make_folder_of(const std::string& path) {
   return failure ? std::optional(cannot_write(path, *failure)) : std::nullopt;
 }
 
+StorageError cannot_read(std::string_view path) {
+  return StorageError(cat("cannot read ", path, ": ", std::strerror(errno)));
+}
+
 // Nothing when there is no such file.
 std::optional<std::string> read_existing_file(const std::string& path) {
   OpenFile file(path, O_RDONLY);
   if (!file.is_open() && errno == ENOENT) return std::nullopt;
   std::optional<std::string> content = file.is_open() ? file.read_all() : std::nullopt;
-  if (!content) throw StorageError(cat("cannot read ", path, ": ", std::strerror(errno)));
+  if (!content) throw cannot_read(path);
   return content;
 }
 
@@ -205,6 +218,14 @@ std::optional<std::string> WorldFolder::read(std::string_view name) const {
 std::optional<std::string> WorldFolder::read_if_exists(std::string_view name) const {
   if (in_memory() || !stays_inside(name)) return read(name);
   return read_existing_file(path_of(current_name(name)));
+}
+
+void WorldFolder::read_through(std::string_view name) const {
+  if (in_memory() || !stays_inside(name)) return;
+  const std::string path = path_of(current_name(name));
+  OpenFile file(path, O_RDONLY);
+  if (!file.is_open() && errno == ENOENT) return;
+  if (!file.is_open() || !file.read_to_end()) throw cannot_read(path);
 }
 
 std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {

@@ -38,6 +38,9 @@ class WorldFolder {
   // Nothing only when the file does not exist. One that is there but cannot be read throws StorageError, naming the
   // file and the reason: a world that ran on without it would save over what it still holds.
   std::optional<std::string> read_if_exists(std::string_view name) const;
+  // Reads the file to its end and keeps nothing, so that a large one costs no memory: throws where read_if_exists()
+  // would.
+  void read_through(std::string_view name) const;
 
   // Writes at once, for a file that stands apart from the database. Makes a missing subfolder. Returns why it failed,
   // or nothing.

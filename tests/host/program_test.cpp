@@ -1,9 +1,13 @@
 #include <gmock/gmock.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
+#include <iostream>
 #include <thread>
 
+#include "tests/engine/support/folder_contents.h"
 #include "tests/engine/support/temporary_folder.h"
 #include "tests/support/running_program.h"
 
@@ -25,6 +29,25 @@ struct ProgramTest : testing::Test {
     auto program = std::make_unique<RunningProgram>(options());
     EXPECT_THAT(program->read_line(), StartsWith(R"({"ok":true,"ready":true,"events":[)"));
     return program;
+  }
+
+  // Leaves the world as a kill does, with the last save in the database's log.
+  void kill_after(std::string_view line) const {
+    const auto doomed = start();
+    doomed->ask(std::string(line));
+    doomed->ask("save");
+    doomed->signal(SIGKILL);
+    EXPECT_EQ(doomed->wait().status, -SIGKILL);
+  }
+
+  // A start that must fail, naming what it could not use, and leave the folder byte for byte as it was.
+  void expect_refused(const std::string& complaint, const std::string& what) const {
+    const auto before = contents_of(world);
+    const auto outcome = RunningProgram(options()).finish();
+    EXPECT_EQ(outcome.status, 2) << what;
+    EXPECT_EQ(outcome.output, "") << what;
+    EXPECT_THAT(outcome.errors, HasSubstr(complaint)) << what;
+    EXPECT_EQ(contents_of(world), before) << what;
   }
 
   RunningProgram::Outcome run_script(std::string_view text, std::vector<std::string> more = {"--json"}) const {
@@ -105,16 +128,24 @@ TEST_F(ProgramTest, ASecondProcessIsRefused) {
   EXPECT_THAT(first->ask("save"), StartsWith(R"({"ok":true)"));
 }
 
+// The database is read through its log as a kill left it, and neither gains nor loses a file.
 TEST_F(ProgramTest, ADamagedDatabaseIsReportedAndLeftAlone) {
-  ASSERT_EQ(start()->finish().status, 0);
+  constexpr std::size_t kPage = 4096;
+  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
+      {"its head", [](std::string bytes) { return bytes.replace(0, 200, 200, 'x'); }},
+      {"all but its first page",
+       [](std::string bytes) { return bytes.replace(kPage, bytes.size() - kPage, bytes.size() - kPage, 'x'); }},
+  };
   const std::string database = world + "/world.sqlite";
-  const std::string damaged = read_file(database).value().replace(0, 200, 200, 'x');
-  ASSERT_EQ(write_file(database, damaged), std::nullopt);
-
-  const auto outcome = RunningProgram(options()).finish();
-  EXPECT_EQ(outcome.status, 2);
-  EXPECT_THAT(outcome.errors, HasSubstr("world.sqlite"));
-  EXPECT_TRUE(read_file(database) == damaged);
+  for (const bool killed : {false, true}) {
+    for (const auto& [where, damage] : damages) {
+      std::filesystem::remove_all(world);
+      ASSERT_EQ(start()->finish().status, 0);
+      if (killed) kill_after("set 5 5 5 default:stone");
+      ASSERT_EQ(write_file(database, damage(read_file(database).value())), std::nullopt);
+      expect_refused(cat(database, ": the database is damaged"), cat(where, killed ? ", killed" : ""));
+    }
+  }
 }
 
 // Root reads any file, so a folder stands where each file should. The single player joins while the world starts.
@@ -134,6 +165,63 @@ TEST_F(ProgramTest, AWorldFileThatCannotBeReadStopsTheStart) {
     std::filesystem::rename(aside, path);
   }
   EXPECT_EQ(start()->finish().status, 0);
+}
+
+// Every file is read before the database is opened, which would fold the log that a kill left into the file. Root
+// reads any file whatever its mode, but not a link that leads to itself.
+TEST_F(ProgramTest, AWorldLeftByAKillIsLeftAsItWasWhenAFileCannotBeRead) {
+  ASSERT_EQ(start()->finish().status, 0);
+  kill_after("set 5 5 5 default:stone");
+  for (const std::string name : {"save_file.skrit", "singleplayer_XP"}) {
+    const std::string path = world + "/" + name, aside = path + ".aside";
+    std::filesystem::rename(path, aside);
+
+    ASSERT_EQ(::symlink(path.c_str(), path.c_str()), 0);
+    expect_refused(cat(path, ": Too many levels of symbolic links"), name);
+    std::filesystem::remove(path);
+
+    if (::geteuid() == 0) {
+      std::cout << "Not tried, since root reads it: " << name << " without read permission\n";
+    } else {
+      std::filesystem::copy_file(aside, path);
+      std::filesystem::permissions(path, std::filesystem::perms::none);
+      expect_refused(cat(path, ": Permission denied"), name);
+      std::filesystem::remove(path);
+    }
+    std::filesystem::rename(aside, path);
+  }
+  EXPECT_THAT(start()->ask("node 5 5 5"), HasSubstr(R"("name":"default:stone")"));
+}
+
+// A new world would save over the old one's files. settings.conf alone may be made by hand for a new world.
+TEST_F(ProgramTest, AnEmptiedDatabaseIsRefusedBesideTheWorldsFiles) {
+  const std::string database = world + "/world.sqlite", kept = folder.path_of("world.sqlite");
+  for (const bool killed : {false, true}) {
+    std::filesystem::remove_all(world);
+    const auto first = start();
+    first->ask("grant home");
+    first->ask("say /sethome");
+    first->ask("step 11");
+    EXPECT_EQ(first->finish().status, 0);
+    if (killed) kill_after("set 5 5 5 default:stone");
+    ASSERT_TRUE(std::filesystem::exists(world + "/homes.cfg"));
+    std::filesystem::copy_file(database, kept, std::filesystem::copy_options::overwrite_existing);
+
+    std::filesystem::resize_file(database, 0);
+    expect_refused(cat(database, " is empty, yet the folder holds a world's other files (homes.cfg, save_file.skrit"),
+                   killed ? "killed" : "");
+    std::filesystem::remove(database);
+    expect_refused(cat(database, " is missing"), killed ? "killed" : "");
+
+    std::filesystem::copy_file(kept, database);
+    EXPECT_EQ(start()->finish().status, 0);
+  }
+
+  std::filesystem::remove_all(world);
+  std::filesystem::create_directory(world);
+  ASSERT_EQ(write_file(world + "/settings.conf", "enable_damage = false\n"), std::nullopt);
+  EXPECT_EQ(run_script("player").status, 0);
+  EXPECT_EQ(read_file(world + "/settings.conf"), "enable_damage = false\n");
 }
 
 TEST_F(ProgramTest, OneSeedAndScriptGiveOneTranscript) {

@@ -1,13 +1,19 @@
+#include <fcntl.h>
 #include <gmock/gmock.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <iostream>
+#include <random>
 
 #include "engine/base/text.h"
 #include "engine/storage/database.h"
 #include "engine/storage/sql.h"
 #include "engine/storage/world_folder.h"
+#include "tests/engine/support/folder_contents.h"
 #include "tests/engine/support/temporary_folder.h"
 
 namespace hollowdeep {
@@ -254,10 +260,134 @@ TEST_F(Storage, AnUnusableDatabaseIsReportedAndLeftAlone) {
   };
   for (const auto& [content, complaint] : cases) {
     ASSERT_EQ(write_file(database_path, content), std::nullopt);
+    const auto before = contents_of(folder.path_of(""));
     EXPECT_THAT([&] { Database database(folder); },
                 ThrowsMessage<StorageError>(AllOf(HasSubstr("world.sqlite"), HasSubstr(complaint))));
-    EXPECT_TRUE(read_file(database_path) == content) << complaint;
+    EXPECT_EQ(contents_of(folder.path_of("")), before) << complaint;
   }
+}
+
+// How a world can be left: shut down, which folds the log into the file and removes it, or killed, which leaves the
+// last commit in the log, beside the index that SQLite keeps of it. Copying a world may leave the index behind.
+enum class Left { shut_down, killed, killed_and_copied_without_index };
+constexpr Left kEveryWay[] = {Left::shut_down, Left::killed, Left::killed_and_copied_without_index};
+
+void leave(const WorldFolder& world, Left how, std::string_view last) {
+  const auto commit = [&] {
+    Database database(world);
+    database.write_block(kNodes, kBlock, last);
+    database.commit();
+    if (how != Left::shut_down) std::raise(SIGKILL);
+  };
+  if (how == Left::shut_down) return commit();
+  EXPECT_EXIT(commit(), KilledBySignal(SIGKILL), "");
+  if (how == Left::killed_and_copied_without_index) std::filesystem::remove(world.path_of("world.sqlite-shm"));
+}
+
+// Many blocks of text that does not compress, which fill pages that the last commit's log leaves alone.
+void save_many_blocks(const WorldFolder& world) {
+  std::minstd_rand random(7);
+  Database database(world);
+  for (int x = 0; x < 40; ++x) {
+    std::string noise(3000, ' ');
+    for (char& letter : noise) letter = char(random());
+    database.write_block(kNodes, {x, 0, 0}, noise);
+  }
+  database.commit();
+}
+
+// Opening must fail with a message that holds each of `parts`, and leave the folder byte for byte as it was.
+void expect_refused(const WorldFolder& world, std::initializer_list<std::string> parts) {
+  const auto before = contents_of(world.path_of(""));
+  std::string message = "no refusal";
+  try {
+    Database database(world);
+  } catch (const StorageError& refusal) {
+    message = refusal.what();
+  }
+  for (const std::string& part : parts) EXPECT_THAT(message, HasSubstr(part));
+  EXPECT_EQ(contents_of(world.path_of("")), before);
+}
+
+TEST_F(Storage, ADamagedDatabaseIsFoundWithItsLogAndLeftByteForByte) {
+  for (const Left how : kEveryWay) {
+    WorldFolder world(temporary.path_of(cat("left ", int(how))));
+    save_many_blocks(world);
+    leave(world, how, "last");
+    const std::string path = world.path_of("world.sqlite");
+    constexpr std::size_t kPage = 4096;
+    const std::string sound = read_file(path).value();
+    ASSERT_EQ(write_file(path, sound.substr(0, kPage) + std::string(sound.size() - kPage, 'x')), std::nullopt);
+    SCOPED_TRACE(cat("left ", int(how)));
+    expect_refused(world, {cat(path, ": the database is damaged")});
+  }
+}
+
+// A young world has all it holds in the log, its tables included, until SQLite first folds the log into the file.
+TEST_F(Storage, AYoungWorldLeftByAKillHoldsItsWorldInTheLog) {
+  for (const Left how : kEveryWay) {
+    WorldFolder world(temporary.path_of(cat("left ", int(how))));
+    leave(world, how, "saved");
+    ASSERT_EQ(world.write("notes", "of this world"), std::nullopt);
+    EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "saved") << int(how);
+  }
+}
+
+// Root reads any file whatever its mode; the other failures happen to root too.
+TEST_F(Storage, AWorldFileThatCannotBeReadStopsTheOpeningBeforeTheDatabaseIsTouched) {
+  struct Failure {
+    const char* reason;
+    std::function<void(const std::string&)> make;
+    bool root_reads_it = false;
+  };
+  const Failure failures[] = {
+      {"Too many levels of symbolic links", [](const std::string& path) { ::symlink(path.c_str(), path.c_str()); }},
+      {"not a regular file", [](const std::string& path) { ::mkfifo(path.c_str(), 0644); }},
+      {"Permission denied", [](const std::string& path) { ::close(::creat(path.c_str(), 0)); }, true},
+  };
+  for (const auto& [reason, make, root_reads_it] : failures) {
+    if (root_reads_it && ::geteuid() == 0) {
+      std::cout << "Not tried, since root reads it: " << reason << "\n";
+      continue;
+    }
+    for (const Left how : kEveryWay) {
+      WorldFolder world(temporary.path_of(cat(reason, ", left ", int(how))));
+      leave(world, how, "saved");
+      ASSERT_EQ(world.write("notes", "readable"), std::nullopt);
+      make(world.path_of("broken"));
+      SCOPED_TRACE(cat(reason, ", left ", int(how)));
+      expect_refused(world, {cat("cannot read ", world.path_of("broken"), ": ", reason)});
+    }
+  }
+}
+
+// Anything else would start a new world that saves over the old one's files.
+TEST_F(Storage, ADatabaseWithoutAWorldIsRefusedWhileTheFolderHoldsAWorldsFiles) {
+  const std::pair<const char*, std::function<void(const std::string&)>> losses[] = {
+      {"is empty", [](const std::string& path) { std::filesystem::resize_file(path, 0); }},
+      {"is missing", [](const std::string& path) { std::filesystem::remove(path); }},
+      {"holds no world",
+       [](const std::string& path) {
+         SqlConnection sql(path);
+         for (const char* statement : {"DROP TABLE blocks", "DROP TABLE records", "PRAGMA user_version = 0"})
+           sql.run(statement);
+       }},
+  };
+  for (const auto& [why, lose] : losses) {
+    for (const Left how : kEveryWay) {
+      WorldFolder world(temporary.path_of(cat(why, ", left ", int(how))));
+      leave(world, how, "saved");
+      ASSERT_EQ(world.write("save_file", "of the old world"), std::nullopt);
+      lose(world.path_of("world.sqlite"));
+      SCOPED_TRACE(cat(why, ", left ", int(how)));
+      expect_refused(world, {cat(world.path_of("world.sqlite"), " ", why), "save_file"});
+    }
+  }
+
+  // The settings of a new world, and what it may be given to build with, are no world of their own.
+  ASSERT_EQ(folder.write("settings.conf", "enable_damage = false\n"), std::nullopt);
+  ASSERT_EQ(folder.write("schems/hut.gxs", "a region"), std::nullopt);
+  EXPECT_NO_THROW(Database database(folder));
 }
 
 }  // namespace
