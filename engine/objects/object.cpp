@@ -19,9 +19,10 @@ void Object::set_pos(Vec3 pos) {
   if (!player) return scene_->place(*this, pos);
 
   // A vehicle left behind would carry its rider back, or hold it where it was.
+  const Vec3 left = pos_;
   detach();
   put(pos);
-  scene_->server.moved(*player);
+  scene_->server.moved(*player, left);
 }
 
 void Object::put(Vec3 pos) {

@@ -29,7 +29,7 @@ Objects::Server server_for_objects(Engine& engine) {
       .has_privilege = [&engine](const Player& player,
                                  std::string_view name) { return engine.access.has(player, name); },
       .died = [&engine](Player& player) { engine.hooks.death.run(player); },
-      .moved = [&engine](Player& player) { engine.hooks.player_moved.run(player); },
+      .moved = [&engine](Player& player, Vec3 left) { engine.hooks.player_moved.run(player, left); },
   };
 }
 

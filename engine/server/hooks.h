@@ -61,7 +61,8 @@ struct Hooks {
   // Every one runs; one that sets `placed` keeps the engine from moving the player to the start position.
   Hook<void(Player&, bool& placed)> respawn{log, "respawn hook"};
   // Something put the player elsewhere (set_pos): it is off any vehicle and at rest, and the way there was no fall.
-  Hook<void(Player&)> player_moved{log, "player-moved hook"};
+  // `left` is where the player was until then.
+  Hook<void(Player&, Vec3 left)> player_moved{log, "player-moved hook"};
 
   Hook<bool(Player&, std::string_view message)> chat{log, "chat hook"};              // true swallows the message
   Hook<bool(Player&, std::string_view form, const Fields&)> form{log, "form hook"};  // true stops the later hooks

@@ -2,6 +2,7 @@
 
 #include "mods/default/functions/numbers.h"
 #include "mods/default/functions/positions.h"
+#include "mods/default/player/fall_damage.h"
 #include "mods/default/player/language.h"
 #include "mods/zuhunger/sprint.h"
 #include "mods/zuhunger/status_bars.h"
@@ -34,10 +35,7 @@ struct Turn {
 class HungerLoop {
  public:
   explicit HungerLoop(Default& d)
-      : d_(d),
-        // Stairs and prairie dirt have "air" in their ids too.
-        air_(d.engine.items.where([](const NodeDef& def) { return !def.walkable && contains(def.name, "air"); })),
-        water_(d.engine.items.nodes({"group:water"})) {}
+      : d_(d), air_(d.engine.items.where(is_open_air)), water_(d.engine.items.nodes({"group:water"})) {}
 
   void operator()(double seconds) {
     new_second_ = period_passed(second_clock_, seconds, 1);

@@ -4,8 +4,15 @@
 
 namespace hollowdeep {
 
+// What a player stands over while in the air, as the hunger unit keeps `jumped`.
+bool is_open_air(const NodeDef& def);
+
 // Gathers the height that a player in the air has lost, and charges for it in the step after the landing. It goes by
 // `jumped` and `oldpos` as the previous step left them.
 void apply_fall_damage(Default& d, Player& player);
+
+// Charges at once for a fall that has landed at `left` and would be charged in the next step. A fall still in the air,
+// or none, costs nothing, and so does any fall to a dead player.
+void charge_landed_fall(Default& d, Player& player, Vec3 left);
 
 }  // namespace hollowdeep

@@ -114,18 +114,19 @@ TEST_F(Players, WalkOutOfAWallTheyStandInButNeitherThroughNorUpIt) {
 }
 
 TEST_F(Players, BeingMovedLeavesTheVehicleAndIsReported) {
-  std::vector<Vec3> reported;
-  engine.hooks.player_moved.add([&](Player& player) { reported.push_back(player.pos()); });
+  std::vector<std::pair<Vec3, Vec3>> reported;  // where to, where from
+  engine.hooks.player_moved.add([&](Player& player, Vec3 left) { reported.emplace_back(player.pos(), left); });
   Crate& boat = crate({0, 0, 0});
   ann.attach_to(boat, {0, 0.25, 0});
   EXPECT_THAT(reported, testing::IsEmpty()) << "boarding is no move";
 
+  const Vec3 aboard = ann.pos();
   ann.set_pos({6, -0.5, 0});
   boat.set_velocity({1, 0, 0});
   step(10);
   EXPECT_EQ(ann.parent(), nullptr);
   EXPECT_EQ(ann.pos(), (Vec3{6, -0.5, 0}));
-  EXPECT_THAT(reported, testing::ElementsAre(Vec3{6, -0.5, 0}));
+  EXPECT_THAT(reported, testing::ElementsAre(std::pair{Vec3{6, -0.5, 0}, aboard}));
 }
 
 // Beyond the edge is unloaded land, a wall: a body that overlapped it would hang on it for good.
