@@ -63,8 +63,8 @@ BENCHMARK(edit_mix_ids);
 BENCHMARK(edit_mix_words);
 const Goal kMixWords{"//mix of 20,000 short names against as many ids", "edit_mix_words", at_most(3, "edit_mix_ids")};
 
-// What hiding a million nodes of stone adds to the process, the step after, as a save has run by then.
-void hide_memory(benchmark::State& state) {
+// What one command on a million nodes of stone adds to the process, the step after, as a save has run by then.
+void edit_memory(benchmark::State& state, std::string_view before, std::string_view command) {
   malloc_trim(0);  // what earlier benchmarks freed must not count
   TestWorld world;
   auto ann = world.join("ann");
@@ -72,16 +72,24 @@ void hide_memory(benchmark::State& state) {
   world.fill({{320, 0, 0}, {419, 99, 99}}, "default:stone");
   ann.say("//fixedpos set1 320 0 0");
   ann.say("//fixedpos set2 419 99 99");
-  for (auto _ : state) {
-    const double before = resident_megabytes();
-    ann.say("//hide");
+  const auto run = [&](std::string_view line) {
+    ann.say(line);
     ann.say("//y");
     world.step();
-    state.counters["MB"] = resident_megabytes() - before;
+  };
+  if (!before.empty()) run(before);
+  for (auto _ : state) {
+    const double resident = resident_megabytes();
+    run(command);
+    state.counters["MB"] = resident_megabytes() - resident;
   }
 }
+void hide_memory(benchmark::State& state) { edit_memory(state, "", "//hide"); }
+void copy_hidden_memory(benchmark::State& state) { edit_memory(state, "//hide", "//copy x 100"); }
 BENCHMARK(hide_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
+BENCHMARK(copy_hidden_memory)->Iterations(1)->Unit(benchmark::kMillisecond);
 const Goal kHideMemory{"Memory to hide a million nodes of stone", "hide_memory:MB", about_mb(100)};
+const Goal kCopyHiddenMemory{"Memory to copy a million hidden nodes", "copy_hidden_memory:MB", about_mb(100)};
 
 void edit_copy(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//copy y 100"); }
 void edit_save(benchmark::State& state) { time_command(state, int(state.range(0)), "", "//save cube"); }

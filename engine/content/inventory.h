@@ -22,6 +22,8 @@ class Inventory {
     std::string name;
     int width = 0;
     std::vector<ItemStack> slots;
+
+    bool operator==(const List&) const = default;
   };
 
   explicit Inventory(const Items& items) : items_(&items) {}

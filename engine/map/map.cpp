@@ -4,6 +4,19 @@
 #include "engine/map/map_state.h"
 
 namespace hollowdeep {
+namespace {
+
+using Metas = decltype(Block::metas);
+
+// The record of the block's nearest node with meta before or after `entry`, where that is equal to `meta`; else `meta`.
+std::shared_ptr<NodeMeta> like_neighbours(const Metas& metas, Metas::const_iterator entry,
+                                          const std::shared_ptr<NodeMeta>& meta) {
+  for (const auto near : {std::next(entry), entry == metas.begin() ? metas.end() : std::prev(entry)})
+    if (near != metas.end() && (near->second == meta || *near->second == *meta)) return near->second;
+  return meta;
+}
+
+}  // namespace
 
 Map::Map(const Items& items, Database& database, const Clock& clock, Random& random, const Log& log)
     : items_(items), state_(std::make_unique<State>(*this, database, clock, random, log)) {}
@@ -63,8 +76,8 @@ NodeMeta& Map::meta(NodePos pos) {
   if (!meta) {
     meta = std::make_shared<NodeMeta>(items_);
   } else if (meta.use_count() > 1) {
-    // The others keep the shared one, so what a caller holds of it stays valid.
-    meta = std::make_shared<NodeMeta>(*meta);
+    // What a caller holds of the shared one stays valid to the end of the step, even if the others let go of it.
+    state_->loose_metas.push_back(std::exchange(meta, std::make_shared<NodeMeta>(*meta)));
   }
   if (block) block->unsaved = true;
   return *meta;
@@ -83,10 +96,17 @@ void Map::erase_meta(NodePos pos) {
 void Map::share_meta(NodePos pos, const SharedMeta& meta) {
   Block* block = state_->blocks.holding(pos);
   if (!block) return;
-  std::shared_ptr<NodeMeta>& held = block->metas[cell_of(pos)];
-  if (held) state_->loose_metas.push_back(std::move(held));
-  held = meta.meta_;
+  const auto [entry, is_new] = block->metas.try_emplace(cell_of(pos));
+  if (!is_new) state_->loose_metas.push_back(std::move(entry->second));
+  entry->second = like_neighbours(block->metas, entry, meta.meta_);
   block->unsaved = true;
+}
+
+std::optional<SharedMeta> Map::meta_to_share(NodePos pos) const {
+  const Block* block = state_->blocks.holding(pos);
+  const auto* meta = block ? hollowdeep::find_in(block->metas, cell_of(pos)) : nullptr;
+  if (!meta || (*meta)->empty()) return std::nullopt;
+  return SharedMeta(*meta);
 }
 
 void Map::erase_meta_and_timers(const Area& area, const std::function<bool(NodePos)>& which) {

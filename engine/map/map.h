@@ -75,8 +75,12 @@ class Map {
   const NodeMeta& read_meta(NodePos pos) const;
   Inventory& inventory(NodePos pos) { return meta(pos).inventory(); }
   void erase_meta(NodePos pos);
-  // Replaces the node's meta by one that other nodes may hold too.
+  // Replaces the node's meta by one that other nodes may hold too. Where the nearest node with meta before or after it
+  // in its block, in the order of cells, holds equal meta, the node shares that record instead, so that runs of like
+  // meta written one node at a time are kept once, as a block's load keeps them.
   void share_meta(NodePos pos, const SharedMeta& meta);
+  // The node's meta as it is now, to give to other nodes; nothing where it has none or it is empty.
+  std::optional<SharedMeta> meta_to_share(NodePos pos) const;
 
   // Timers. They count only while their block is active.
 

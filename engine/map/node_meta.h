@@ -25,6 +25,10 @@ class NodeMeta {
   Inventory& inventory() { return inventory_; }
   const Inventory& inventory() const { return inventory_; }
   bool empty() const { return fields_.empty() && inventory_.lists().empty(); }
+  // Equal meta is stored as the same bytes.
+  bool operator==(const NodeMeta& other) const {
+    return fields_ == other.fields_ && inventory_.lists() == other.inventory_.lists();
+  }
 
  private:
   NameMap<std::string> fields_;
@@ -32,7 +36,7 @@ class NodeMeta {
 };
 
 // One meta that many nodes hold at once, as a bulk edit gives it, kept once between them. A node whose meta is written
-// gets its own copy first, so the others never see the change.
+// gets its own copy first, so the others never see the change, and neither does a SharedMeta taken from a node.
 class SharedMeta {
  public:
   explicit SharedMeta(NodeMeta meta) : meta_(std::make_shared<NodeMeta>(std::move(meta))) {}
@@ -41,6 +45,8 @@ class SharedMeta {
 
  private:
   friend class Map;
+  explicit SharedMeta(std::shared_ptr<NodeMeta> meta) : meta_(std::move(meta)) {}
+
   std::shared_ptr<NodeMeta> meta_;
 };
 

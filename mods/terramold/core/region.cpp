@@ -25,9 +25,7 @@ Area within_limits(Vec3 corner, Vec3 opposite) {
 
 void keep_loaded(Map& map, const Area& region) { map.load(within_limits(region.min, region.max)); }
 
-Cell::Cell(const Map& map, NodePos pos) : node(map.get(pos)) {
-  if (const NodeMeta& meta = map.read_meta(pos); !meta.empty()) meta_ = meta;
-}
+Cell::Cell(const Map& map, NodePos pos) : node(map.get(pos)), meta_(map.meta_to_share(pos)) {}
 
 void Cell::write(Map& map, NodePos pos) const {
   if (map.set(pos, node)) give_meta(map, pos);
@@ -39,7 +37,7 @@ void Cell::stamp(Map& map, NodePos pos) const {
   give_meta(map, pos);
 }
 
-void Cell::give_meta(Map& map, NodePos pos) const { meta_ ? void(map.meta(pos) = *meta_) : map.erase_meta(pos); }
+void Cell::give_meta(Map& map, NodePos pos) const { meta_ ? map.share_meta(pos, *meta_) : map.erase_meta(pos); }
 
 bool got_lost(const Map& map, NodePos pos, ContentId node) {
   return map.items().def(node).after_destruct && map.def(pos).drawtype == Drawtype::airlike;

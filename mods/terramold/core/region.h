@@ -43,7 +43,8 @@ void walk_backwards(const Area& region, Visit visit) {
   walk(region, [&](NodePos pos) { visit(region.max - (pos - region.min)); });
 }
 
-// A node that travels with its meta.
+// A node that travels with its meta. The meta is held as it was read, and the places it is written share it until one
+// of them is written.
 class Cell {
  public:
   Cell(const Map& map, NodePos pos);
@@ -56,7 +57,7 @@ class Cell {
  private:
   void give_meta(Map& map, NodePos pos) const;
 
-  std::optional<NodeMeta> meta_;
+  std::optional<SharedMeta> meta_;
 };
 
 // Overwriting one half of a door removes both, so an edit can lose a node that it has written or has yet to read.

@@ -38,7 +38,7 @@ void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, s
 void place_entry(Map& map, NodePos origin, const Entry& entry, ContentId id) {
   const NodePos pos = origin + entry.offset;
   if (map.set(pos, Node{id, entry.param1, entry.param2}) && entry.meta)
-    map.meta(pos) = meta_from_table(map.items(), *entry.meta);
+    map.share_meta(pos, SharedMeta(meta_from_table(map.items(), *entry.meta)));
 }
 
 void check_room_for_names(const Items& items, const Entries& entries) {

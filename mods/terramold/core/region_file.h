@@ -12,7 +12,7 @@ struct Entry {
   NodePos offset;
   std::uint8_t param1 = 0, param2 = 0;
   std::string name;
-  std::unique_ptr<const notation::Value> meta{};  // a meta table
+  std::shared_ptr<const notation::Value> meta{};  // a meta table, which like entries may share
 };
 using Entries = std::vector<Entry>;
 

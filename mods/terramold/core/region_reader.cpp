@@ -53,11 +53,14 @@ bool add_entry(Entries& entries, const Value& place, const Value& node) {
   if (!x || !y || !z || !param1 || !param2 || !name || name->empty() || !(meta.is_nil() || is_meta_table(meta)))
     return false;
 
-  entries.push_back({{*x, *y, *z},
-                     std::uint8_t(*param1),
-                     std::uint8_t(*param2),
-                     *name,
-                     meta.is_nil() ? nullptr : std::make_unique<const Value>(meta)});
+  // A run of like meta, such as a hidden region leaves, is kept once, or the entries of a large file would take
+  // hundreds of bytes each.
+  std::shared_ptr<const Value> table;
+  if (!meta.is_nil())
+    table = !entries.empty() && entries.back().meta && *entries.back().meta == meta
+                ? entries.back().meta
+                : std::make_shared<const Value>(meta);
+  entries.push_back({{*x, *y, *z}, std::uint8_t(*param1), std::uint8_t(*param2), *name, std::move(table)});
   return true;
 }
 

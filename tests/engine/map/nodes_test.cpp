@@ -114,6 +114,56 @@ TEST_F(Nodes, ASharedMetaIsKeptOnceAndCopiedForTheNodeThatIsWritten) {
   }
 }
 
+// As a region file writes them: one node at a time, each from a record of its own. A run is kept once, as a block's
+// load keeps it.
+TEST_F(Nodes, LikeMetaWrittenNodeByNodeIsKeptOnce) {
+  map->load(Area::around({}, 20));
+  const auto record = [&](std::string_view hidden) {
+    NodeMeta meta(*items);
+    meta.set("hidden", hidden);
+    return SharedMeta(meta);
+  };
+  for (int x = 0; x < 8; ++x) map->share_meta({x, 0, 0}, record(x == 5 ? "dirt" : "stone"));
+  map->share_meta({0, 0, 3}, record("stone"));   // far off, but next to x 7 among the nodes of the block with meta
+  map->share_meta({-1, 0, 0}, record("stone"));  // in another block
+  const auto meta_at = [&](int x, int z = 0) { return &map->read_meta({x, 0, z}); };
+  for (const int x : {1, 2, 3, 4}) EXPECT_EQ(meta_at(x), meta_at(0)) << x;
+  EXPECT_EQ(meta_at(7), meta_at(6));
+  EXPECT_EQ(meta_at(0, 3), meta_at(7));
+  for (const int x : {-1, 5, 6}) EXPECT_NE(meta_at(x), meta_at(0)) << x;
+  EXPECT_NE(meta_at(5), meta_at(6));
+
+  map->meta({1, 0, 0}).set("hidden", "sand");
+  map->meta({1, 0, 0}).inventory().set_size("main", 1);
+  for (const auto& [x, hidden] : {std::pair{0, "stone"}, {1, "sand"}, {2, "stone"}, {5, "dirt"}})
+    EXPECT_EQ(map->read_meta({x, 0, 0}).get("hidden"), hidden) << x;
+  EXPECT_TRUE(map->read_meta({2, 0, 0}).inventory().lists().empty());
+}
+
+TEST_F(Nodes, MetaTakenToShareStaysAsItWasTaken) {
+  map->load(Area::around({}, 8));
+  const NodePos a{0, 0, 0}, b{3, 0, 0};
+  EXPECT_FALSE(map->meta_to_share(a));
+  map->meta(a).set("text", "");
+  EXPECT_FALSE(map->meta_to_share(a));  // an empty record is no meta
+
+  map->meta(a).set("text", "first");
+  const NodeMeta* held = nullptr;
+  {
+    const std::optional<SharedMeta> taken = map->meta_to_share(a);
+    map->share_meta(b, *taken);
+    EXPECT_EQ(&map->read_meta(b), &**taken);
+    held = &map->read_meta(b);
+    map->meta(a).set("text", "second");
+    map->meta(b).set("text", "third");
+    EXPECT_EQ((**taken).get("text"), "first");
+  }
+  // What was read of the record lasts out the step, though the last to hold it has let go.
+  EXPECT_EQ(held->get("text"), "first");
+  EXPECT_EQ(map->read_meta(a).get("text"), "second");
+  EXPECT_EQ(map->read_meta(b).get("text"), "third");
+}
+
 TEST_F(Nodes, ABufferWritesNodesAloneAndSkipsIgnore) {
   define("loud", [](NodeDef& def) { def.on_construct = [](NodePos) { ADD_FAILURE(); }; });
   fill({{-20, -1, -20}, {20, -1, 20}}, "stone");

@@ -181,6 +181,88 @@ TEST_F(Editing, HidingALargeRegionKeepsSmallRecords) {
   EXPECT_TRUE(world.map().read_meta({7, -7, 7}).empty());
 }
 
+// How many records the nodes of the area hold between them.
+std::size_t records_in(const Map& map, const Area& area) {
+  std::set<const NodeMeta*> records;
+  for (const NodePos pos : area)
+    if (const NodeMeta& meta = map.read_meta(pos); !meta.empty()) records.insert(&meta);
+  return records.size();
+}
+
+// Copies of a hidden region cost no more than hiding it did: the nodes share a record or a few again.
+TEST_F(Editing, CopiesOfAHiddenRegionShareItsRecords) {
+  const Area region{{0, -32, 0}, {31, -1, 31}}, target = region.moved({32, 0, 0});  // eight blocks each
+  const std::pair<const char*, const char*> kCases[] = {
+      {"//copy x 32", ""}, {"//stack x 1", ""}, {"//move x 32", ""}, {"//save hidden", "//load hidden"}};
+  const auto confirmed = [&](std::string_view command) {
+    std::string reply = say(command);
+    if (reply.starts_with("WARNING")) reply = say("//y");
+    world.step(0.3);  // a stack copies in later steps
+    return reply + heard();
+  };
+  for (const auto& [command, then] : kCases) {
+    // A move leaves air with meta that a unit gives every new node, which a fill would keep.
+    world.map().erase_meta_and_timers({region.min, target.max}, {});
+    world.fill(region, "default:stone");
+    world.fill(target, "air");
+    select(region.min, region.max);
+    confirmed("//hide");
+    EXPECT_THAT(confirmed(command), HasSubstr("32768 nodes")) << command;
+    if (*then) {
+      select(target.min, target.min);
+      EXPECT_EQ(confirmed(then), "32768 nodes loaded");
+    }
+    EXPECT_LE(records_in(world.map(), target), 8u) << command;
+    EXPECT_EQ(world.map().read_meta({40, -20, 9}).get("terramold_placeholder"), "default:stone") << command;
+
+    select(target.min, target.max);
+    EXPECT_EQ(confirmed("//restore"), "32768 nodes restored") << command;
+    EXPECT_EQ(world.node({40, -20, 9}), "default:stone") << command;
+    EXPECT_EQ(records_in(world.map(), target), 0u) << command;
+  }
+}
+
+// Like meta is kept once, and so must part again when one node of it is written.
+TEST_F(Editing, CopiedChestsAndSignsKeepMetaOfTheirOwn) {
+  const Area row{{0, 10, 0}, {3, 10, 0}};
+  const struct {
+    const char *command, *then;
+    std::vector<int> copies_at;  // z of each row that holds the meta afterwards, the one written to last
+  } kCases[] = {{"//copy z 2", "", {0, 2}},
+                {"//stack z 2", "", {0, 1, 2}},
+                {"//move z 2", "", {2}},
+                {"//save chests", "//load chests", {0, 2}}};
+  for (const auto& [command, then, copies_at] : kCases) {
+    world.fill({{-1, 10, -1}, {4, 10, 8}}, "air");
+    for (const NodePos pos : row) world.set(pos, pos.x < 3 ? "default:chest" : "default:sign_wall");
+    world.inventory({0, 10, 0}).set_slots("main", {"default:cobble 5"});
+    world.meta({3, 10, 0}).set("text", "Keep out");
+    select(row.min, row.max);
+    say(command);
+    world.step(0.3);  // a stack copies in later steps
+    if (*then) {
+      select({0, 10, 2}, {0, 10, 2});
+      say(then);
+    }
+    const auto meta_at = [&](int x, int z) -> const NodeMeta& { return world.map().read_meta({x, 10, z}); };
+    const int written = copies_at.back();
+    world.inventory({0, 10, written}).set_slots("main", {"default:sand 3"});
+    world.inventory({1, 10, written}).set_slots("main", {"default:dirt 2"});
+    world.meta({3, 10, written}).set("text", "Welcome");
+
+    EXPECT_TRUE(meta_at(2, written).inventory().is_empty("main")) << command;
+    for (const int z : copies_at) {
+      if (z == written) continue;
+      EXPECT_EQ(meta_at(0, z).inventory().get("main", 1), "default:cobble 5") << command << z;
+      for (const int x : {1, 2}) EXPECT_TRUE(meta_at(x, z).inventory().is_empty("main")) << command << z;
+      EXPECT_EQ(meta_at(3, z).get("text"), "Keep out") << command << z;
+    }
+    EXPECT_EQ(meta_at(0, written).inventory().get("main", 1), "default:sand 3") << command;
+    EXPECT_EQ(meta_at(1, written).inventory().get("main", 1), "default:dirt 2") << command;
+    EXPECT_EQ(meta_at(3, written).get("text"), "Welcome") << command;
+  }
+}
+
 struct Pages : Editing {
   Pages() : Editing({{"creative_mode", "true"}}) {
     world.step(1.2);
