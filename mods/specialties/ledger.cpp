@@ -1,7 +1,5 @@
 #include "mods/specialties/ledger.h"
 
-#include "mods/default/functions/numbers.h"
-
 namespace hollowdeep::specialties {
 namespace {
 
