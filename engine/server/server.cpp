@@ -13,7 +13,8 @@ constexpr Millis kSavePeriod = 10'000;
 
 void Server::start() {
   // A world that cannot be written is refused before anyone plays in it. Not sooner: a unit that cannot read one of
-  // its files stops the start while the world is still exactly as it was.
+  // its files stops the start while the world is still exactly as it was. This commit also puts in place what the
+  // last run committed but never wrote.
   commit();
   engine_.hooks.loaded.run();
   step();

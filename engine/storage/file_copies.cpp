@@ -62,9 +62,12 @@ void carry_staged_files(WorldFolder& folder, Database& database) {
 std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database) {
   std::vector<std::string> newer;
   for (const std::string& name : database.record_keys(kKind)) {
+    const auto damaged = [&] {
+      return StorageError(cat(folder.path_of("world.sqlite"), ": the copy of ", name, " is damaged"));
+    };
     const std::string record = database.read_record(kKind, name).value_or("");
     const std::optional<FileCopy> copy = parse_copy(record);
-    if (!copy) throw StorageError(cat(folder.path_of("world.sqlite"), ": the copy of ", name, " is damaged"));
+    if (!copy) throw damaged();
 
     const std::optional<std::string> in_place = folder.read_in_place(name);
     if (in_place == copy->content) {
@@ -72,8 +75,8 @@ std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& data
     } else if (fingerprint(in_place) != copy->replaces) {
       database.erase_record(kKind, name);
       newer.push_back(name);
-    } else if (folder.stage(name, copy->content)) {
-      throw StorageError(cat(folder.path_of("world.sqlite"), ": the copy of ", name, " is damaged"));
+    } else if (folder.stage(name, copy->content)) {  // a name that leads outside the folder
+      throw damaged();
     }
   }
   return newer;
