@@ -255,7 +255,7 @@ TEST(Kills, TwoPlayersKilledAtRandomMomentsAndInsideSavesNeitherLoseNorGainAnyth
 
   Random random(first_seed());
   const bool trace = from_environment("HOLLOWDEEP_TRACE", 0);
-  int at_random_moments = 0, inside_saves = 0;
+  NameMap<int> kills;  // by the point of the save, or "a random moment"
   std::string last_kill = "none";
   const int runs = from_environment("HOLLOWDEEP_KILLS", 4);
   for (int run = 0; run < runs; ++run) {
@@ -268,7 +268,8 @@ TEST(Kills, TwoPlayersKilledAtRandomMomentsAndInsideSavesNeitherLoseNorGainAnyth
     }
 
     const bool in_a_save = run % 2 == 1;
-    const std::string point = in_a_save ? cat(random.pick(kPoints), ":", random.between(1, 10)) : "";
+    const std::string_view point_name = random.pick(kPoints);
+    const std::string point = cat(point_name, ":", random.between(1, 10));
     WorldProgram world(folder.path(),
                        in_a_save ? std::vector{cat("HOLLOWDEEP_KILL_IN_SAVE=", point)} : std::vector<std::string>{});
     for (const char* player : kPlayers) world.program.send(cat("join ", player));
@@ -281,21 +282,22 @@ TEST(Kills, TwoPlayersKilledAtRandomMomentsAndInsideSavesNeitherLoseNorGainAnyth
     }
     if (in_a_save) {
       const bool killed = world.program.finish().status == -SIGKILL;
-      inside_saves += killed;
+      kills[std::string(point_name)] += killed;
       last_kill = killed ? cat("at ", point) : "none";
     } else {
       const int pause = random.between(0, 400);
       std::this_thread::sleep_for(std::chrono::milliseconds(pause));
       world.program.signal(SIGKILL);
       const bool killed = world.program.wait().status == -SIGKILL;
-      at_random_moments += killed;
+      kills["a random moment"] += killed;
       last_kill = killed ? cat("after ", pause, " ms") : "none";
     }
   }
   WorldProgram world(folder.path());
   EXPECT_EQ(count_everything(world), all);
-  std::cout << "Killed " << at_random_moments << " times at random moments and " << inside_saves
-            << " times inside saves; each start counted all " << all.cobble + all.books + all.ectoplasm_and_mana
+  std::cout << "Kills:";
+  for (const auto& [point, count] : kills) std::cout << " " << count << " at " << point << ",";
+  std::cout << " and after each the next start counted all " << all.cobble + all.books + all.ectoplasm_and_mana
             << " items\n";
 }
 
