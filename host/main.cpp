@@ -3,6 +3,7 @@
 #include <iostream>
 
 #include "host/console.h"
+#include "host/kill_in_save.h"
 #include "host/line_input.h"
 #include "host/options.h"
 #include "host/progress_line.h"
@@ -18,7 +19,7 @@ class Program {
       : options_(options),
         interactive_(!options.json && !options.script && isatty(STDIN_FILENO) && isatty(STDOUT_FILENO)),
         input_(interactive_ ? terminal_input(signals_) : plain_input(options.script, signals_)),
-        console_(options.world, std::bind_front(&Program::report_progress, this)) {}
+        console_(options.world, std::bind_front(&Program::report_progress, this), kill_in_save_from_environment()) {}
 
   ExitStatus run() {
     greet();

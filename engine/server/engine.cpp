@@ -7,6 +7,7 @@
 #include "engine/server/engine_store.h"
 #include "engine/server/falling_nodes.h"
 #include "engine/server/plain_item.h"
+#include "engine/storage/file_copies.h"
 
 namespace hollowdeep {
 namespace {
@@ -35,7 +36,10 @@ Objects::Server server_for_objects(Engine& engine) {
 
 }  // namespace
 
-Engine::Store::Store(const WorldFolder& folder, const WorldOptions& options) : database(folder) {
+Engine::Store::Store(WorldFolder& folder, const WorldOptions& options, const Log& log) : database(folder) {
+  // Before anything reads a file, and without touching one: the start's commit puts them in place.
+  for (const std::string& name : restage_file_copies(folder, database))
+    log.print(cat(folder.path_of(name), " changed after world.sqlite last saved it, and is kept as it is"));
   if (const auto stored = read_world_record(database))
     world = *stored;
   else
@@ -48,7 +52,7 @@ Engine::Engine(WorldOptions world_options, EventSink sink)
     : options(std::move(world_options)),
       events(std::move(sink)),
       folder(options.folder),
-      store_(std::make_unique<Store>(folder, options)),
+      store_(std::make_unique<Store>(folder, options, log)),
       settings(folder, options.settings),
       clock(store_->world.now, store_->world.time_of_day, wall_clock_at_start(options, store_->world)),
       random(options.seed ? mix_seed(*options.seed, store_->world.now) : fresh_seed()),

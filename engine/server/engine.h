@@ -54,8 +54,9 @@ class Engine {
   // Into the player's `main`; what does not fit is spawned where the player stands.
   void give_or_drop(Player& player, const ItemStack& stack);
 
-  // Stages a file of the world folder, which the end of the step puts in place when it saves the database. A failure
-  // is logged as an error, and fails a shutdown's save.
+  // Stages a file of the world folder: reads see it at once, and the save at the end of the step carries it in the
+  // database's transaction, then puts it in place. A file that cannot be put in place is logged as an error, fails
+  // that save, and is tried again at the next one. False only for a name that would lead outside the folder.
   bool save_file(std::string_view name, std::string_view content);
   // The folder that holds a unit's own files, wherever the program was started.
   std::string unit_folder(std::string_view unit) const;

@@ -10,7 +10,7 @@ namespace hollowdeep {
 
 // The part of the engine that only the server reaches.
 struct Engine::Store {
-  Store(const WorldFolder& folder, const WorldOptions& options);
+  Store(WorldFolder& folder, const WorldOptions& options, const Log& log);
 
   Database database;
   WorldRecord world;

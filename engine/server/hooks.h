@@ -52,6 +52,9 @@ struct Hooks {
   Hook<void()> loaded{log, "loaded hook"};  // every unit has been made; the first step follows
   Hook<void(double seconds)> step{log, "step hook"};
   Hook<void()> shutdown{log, "shutdown hook"};  // players are still connected, and no leave hook runs for them
+  // Opens every save, the shutdown's included: a unit stages its files as they stand now, so that the database's
+  // transaction carries them along with the map and the players of this same moment.
+  Hook<void()> saving{log, "saving hook"};
 
   Hook<std::optional<std::string>(std::string_view name)> prejoin{log, "pre-join hook"};  // a text refuses
   Hook<void(Player&)> new_player{log, "new-player hook"};                                 // before the join hooks

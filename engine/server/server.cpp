@@ -2,6 +2,7 @@
 
 #include "engine/server/engine_store.h"
 #include "engine/server/player_actions.h"
+#include "engine/storage/file_copies.h"
 
 namespace hollowdeep {
 namespace {
@@ -12,8 +13,9 @@ constexpr Millis kSavePeriod = 10'000;
 
 void Server::start() {
   // A world that cannot be written is refused before anyone plays in it. Not sooner: a unit that cannot read one of
-  // its files stops the start while the world is still exactly as it was.
-  engine_.store_->database.commit();
+  // its files stops the start while the world is still exactly as it was. This commit also puts in place what the
+  // last run committed but never wrote.
+  commit();
   engine_.hooks.loaded.run();
   step();
   engine_.mapgen.start();
@@ -86,24 +88,36 @@ void Server::release_and_unload() {
 bool Server::save() {
   Engine::Store& store = *engine_.store_;
   since_save_ = 0;
+  engine_.hooks.saving.run();
   const auto settings_failure = engine_.settings.save();
   if (settings_failure) engine_.log.error(*settings_failure);
   engine_.folder.take_written();
+  bool files_in_place = false;
   try {
     engine_.objects.save();
     engine_.map.save();
     store.world.now = engine_.clock.now();
     store.world.time_of_day = engine_.clock.time_of_day();
     write_world_record(store.database, store.world);
-    store.database.commit();
+    files_in_place = commit();
   } catch (const StorageError& failure) {
     engine_.log.error(cat("The world was not saved: ", failure.what()));
     return false;
   }
+  return !settings_failure && files_in_place;
+}
+
+bool Server::commit() {
+  Engine::Store& store = *engine_.store_;
+  carry_staged_files(engine_.folder, store.database);
+  watcher_(SavePoint::before_commit);
+  store.database.commit();
+  watcher_(SavePoint::after_commit);
   // Only now, so that the files never hold a moment that the database does not.
-  const auto files_failure = engine_.folder.publish();
-  if (files_failure) engine_.log.error(*files_failure);
-  return !settings_failure && !files_failure;
+  const auto failure = engine_.folder.publish();
+  if (failure) engine_.log.error(*failure);
+  watcher_(SavePoint::after_files);
+  return !failure;
 }
 
 bool Server::shutdown() {
@@ -114,7 +128,16 @@ bool Server::shutdown() {
   store.delayed_calls.run_due(engine_.clock.now(), engine_.log);
   engine_.hooks.shutdown.run();
   engine_.objects.end_step();
-  return save() && !store.file_write_failed;
+  if (!save()) return false;
+  // Drops the copies of the files just put in place, so that a world closed cleanly holds none.
+  try {
+    carry_staged_files(engine_.folder, store.database);
+    store.database.commit();
+  } catch (const StorageError& failure) {
+    engine_.log.error(cat("The world was saved, but its database keeps copies of the files: ", failure.what()));
+    return false;
+  }
+  return !store.file_write_failed;
 }
 
 void Server::respawn_the_dead() {

@@ -105,7 +105,7 @@ std::optional<std::string> write_draft(const std::string& path, std::string_view
   return std::nullopt;
 }
 
-std::optional<std::string> put_in_place(const std::string& path) {
+std::optional<std::string> rename_draft(const std::string& path) {
   if (::rename(draft_of(path).c_str(), path.c_str()) != 0) return cannot_write(path, std::strerror(errno));
   // Makes the rename itself outlast a power cut, on the file systems that can.
   OpenFile(folder_of(path), O_RDONLY | O_DIRECTORY).flush();
@@ -131,14 +131,6 @@ std::optional<std::string> read_existing_file(const std::string& path) {
   return content;
 }
 
-// Whether it was staged.
-bool unstage(NameSet& staged, std::string_view name) {
-  const auto found = staged.find(name);
-  if (found == staged.end()) return false;
-  staged.erase(found);
-  return true;
-}
-
 }  // namespace
 
 std::optional<std::string> read_file(const std::string& path) {
@@ -155,7 +147,7 @@ std::optional<std::string> make_folder(const std::string& path) {
 
 std::optional<std::string> write_file(const std::string& path, std::string_view content) {
   if (auto failure = write_draft(path, content)) return failure;
-  auto failure = put_in_place(path);
+  auto failure = rename_draft(path);
   if (failure) ::unlink(draft_of(path).c_str());
   return failure;
 }
@@ -164,7 +156,8 @@ struct WorldFolder::State {
   std::string path;
   std::optional<OpenFile> lock;  // the folder itself; the system lets go of it however the process ends
   NameMap<std::string> files_in_memory;
-  NameSet staged;  // each with its draft beside it, on disk or in memory
+  NameMap<std::string> staged;
+  NameSet settled;
   bool written = false;
 };
 
@@ -186,11 +179,7 @@ WorldFolder::WorldFolder(std::string path) : state_(std::make_unique<State>()) {
     throw StorageError(cat("cannot write in the world folder ", path, ": ", std::strerror(errno)));
 }
 
-// What was never published belongs to a moment that the database does not hold.
-WorldFolder::~WorldFolder() {
-  if (in_memory()) return;
-  for (const std::string& name : state_->staged) ::unlink(draft_of(path_of(name)).c_str());
-}
+WorldFolder::~WorldFolder() = default;
 
 bool WorldFolder::in_memory() const { return state_->path.empty(); }
 
@@ -198,31 +187,37 @@ std::string WorldFolder::path_of(std::string_view name) const {
   return cat(state_->path, in_memory() || state_->path.ends_with('/') ? "" : "/", name);
 }
 
-std::string WorldFolder::current_name(std::string_view name) const {
-  return state_->staged.contains(name) ? draft_of(name) : std::string(name);
-}
-
 bool WorldFolder::exists(std::string_view name) const {
-  if (in_memory()) return state_->files_in_memory.contains(current_name(name));
+  if (!stays_inside(name)) return false;
+  if (state_->staged.contains(name)) return true;
+  if (in_memory()) return state_->files_in_memory.contains(name);
   std::error_code ignored;
-  return stays_inside(name) && fs::exists(path_of(current_name(name)), ignored);
+  return fs::exists(path_of(name), ignored);
 }
 
 std::optional<std::string> WorldFolder::read(std::string_view name) const {
   if (!stays_inside(name)) return std::nullopt;
-  if (!in_memory()) return read_file(path_of(current_name(name)));
-  const std::string* content = find_in(state_->files_in_memory, current_name(name));
+  if (const std::string* staged = find_in(state_->staged, name)) return *staged;
+  if (!in_memory()) return read_file(path_of(name));
+  const std::string* content = find_in(state_->files_in_memory, name);
   return content ? std::optional(*content) : std::nullopt;
 }
 
 std::optional<std::string> WorldFolder::read_if_exists(std::string_view name) const {
-  if (in_memory() || !stays_inside(name)) return read(name);
-  return read_existing_file(path_of(current_name(name)));
+  if (const std::string* staged = find_in(state_->staged, name)) return *staged;
+  return read_in_place(name);
+}
+
+std::optional<std::string> WorldFolder::read_in_place(std::string_view name) const {
+  if (!stays_inside(name)) return std::nullopt;
+  if (!in_memory()) return read_existing_file(path_of(name));
+  const std::string* content = find_in(state_->files_in_memory, name);
+  return content ? std::optional(*content) : std::nullopt;
 }
 
 void WorldFolder::read_through(std::string_view name) const {
   if (in_memory() || !stays_inside(name)) return;
-  const std::string path = path_of(current_name(name));
+  const std::string path = path_of(name);
   OpenFile file(path, O_RDONLY);
   if (!file.is_open() && errno == ENOENT) return;
   if (!file.is_open() || !file.read_to_end()) throw cannot_read(path);
@@ -230,14 +225,11 @@ void WorldFolder::read_through(std::string_view name) const {
 
 std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
-  // What is staged is older than this, and on disk its draft's name is about to be taken.
-  if (unstage(state_->staged, name) && in_memory()) state_->files_in_memory.erase(draft_of(name));
-  if (in_memory()) {
-    state_->files_in_memory[std::string(name)] = content;
-  } else {
-    const std::string path = path_of(name);
-    if (auto failure = make_folder_of(path)) return failure;
-    if (auto failure = write_file(path, content)) return failure;
+  if (auto failure = put_in_place(name, content)) return failure;
+  // What was staged is older than this.
+  if (const auto staged = state_->staged.find(name); staged != state_->staged.end()) {
+    state_->staged.erase(staged);
+    state_->settled.emplace(name);
   }
   state_->written = true;
   return std::nullopt;
@@ -245,36 +237,38 @@ std::optional<std::string> WorldFolder::write(std::string_view name, std::string
 
 std::optional<std::string> WorldFolder::stage(std::string_view name, std::string_view content) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
-  if (in_memory()) {
-    state_->files_in_memory[draft_of(name)] = content;
-  } else {
-    const std::string path = path_of(name);
-    auto failure = make_folder_of(path);
-    if (!failure) failure = write_draft(path, content);
-    // What was staged before is lost with the draft, and the caller hears so.
-    if (failure && unstage(state_->staged, name)) ::unlink(draft_of(path).c_str());
-    if (failure) return failure;
-  }
-  state_->staged.emplace(name);
+  state_->staged.insert_or_assign(std::string(name), std::string(content));
+  if (const auto settled = state_->settled.find(name); settled != state_->settled.end()) state_->settled.erase(settled);
   state_->written = true;
   return std::nullopt;
 }
 
+const NameMap<std::string>& WorldFolder::staged() const { return state_->staged; }
+
 std::optional<std::string> WorldFolder::publish() {
   std::vector<std::string> failures;
-  std::erase_if(state_->staged, [&](const std::string& name) {
-    if (in_memory()) {
-      state_->files_in_memory[name] = std::move(state_->files_in_memory[draft_of(name)]);
-      state_->files_in_memory.erase(draft_of(name));
-      return true;
-    }
-    auto failure = put_in_place(path_of(name));
+  std::erase_if(state_->staged, [&](const auto& file) {
+    auto failure = put_in_place(file.first, file.second);
     if (failure) failures.push_back(std::move(*failure));
+    if (!failure) state_->settled.insert(file.first);
     return !failure;
   });
   return failures.empty() ? std::nullopt : std::optional(join(failures, "; "));
 }
 
+NameSet WorldFolder::take_settled() { return std::exchange(state_->settled, {}); }
+
 bool WorldFolder::take_written() { return std::exchange(state_->written, false); }
+
+std::optional<std::string> WorldFolder::put_in_place(std::string_view name, std::string_view content) {
+  if (in_memory()) {
+    state_->files_in_memory.insert_or_assign(std::string(name), std::string(content));
+  } else {
+    const std::string path = path_of(name);
+    if (auto failure = make_folder_of(path)) return failure;
+    if (auto failure = write_file(path, content)) return failure;
+  }
+  return std::nullopt;
+}
 
 }  // namespace hollowdeep

@@ -6,6 +6,8 @@
 #include <string>
 #include <string_view>
 
+#include "engine/base/text.h"
+
 namespace hollowdeep {
 
 // The world cannot be opened, read or written. The message names the file and says why.
@@ -26,7 +28,7 @@ class WorldFolder {
  public:
   // Makes the folder if it is missing; throws StorageError. An empty path gives a folder that lives in memory.
   explicit WorldFolder(std::string path);
-  ~WorldFolder();  // removes the drafts of what is still staged
+  ~WorldFolder();
 
   bool in_memory() const;
   std::string path_of(std::string_view name) const;
@@ -38,26 +40,33 @@ class WorldFolder {
   // Nothing only when the file does not exist. One that is there but cannot be read throws StorageError, naming the
   // file and the reason: a world that ran on without it would save over what it still holds.
   std::optional<std::string> read_if_exists(std::string_view name) const;
-  // Reads the file to its end and keeps nothing, so that a large one costs no memory: throws where read_if_exists()
-  // would.
+  // The file as it stands, whatever is staged for it. Nothing only when it is missing; throws as read_if_exists().
+  std::optional<std::string> read_in_place(std::string_view name) const;
+  // Reads the file as it stands to its end and keeps nothing, so that a large one costs no memory: throws where
+  // read_in_place() would.
   void read_through(std::string_view name) const;
 
   // Writes at once, for a file that stands apart from the database. Makes a missing subfolder. Returns why it failed,
   // or nothing.
   [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
-  // Writes beside the target and flushes, but leaves the old file in place until publish(), which the server calls
-  // once the database holds the same moment, so that no file runs ahead of a database that could not be saved.
-  // Writing a staged file again replaces what is staged. Returns why it failed, or nothing.
+  // Keeps the new content until publish(), which the server calls once the database has committed it, so that a file
+  // never runs ahead of the database. Staging a file again replaces what is staged. Touches no disk, so it fails only
+  // for a name that would lead outside the folder; returns why, or nothing.
   [[nodiscard]] std::optional<std::string> stage(std::string_view name, std::string_view content);
-  // Puts every staged file in place. One that cannot be stays staged for the next call; returns why, or nothing.
+  // By name, what waits to be put in place.
+  const NameMap<std::string>& staged() const;
+  // Puts every staged file in place: beside its target, flushed, renamed. One that cannot be stays staged for the next
+  // call; returns why, or nothing.
   [[nodiscard]] std::optional<std::string> publish();
+  // The files put in place, by publish() or write(), since the last call and not staged again since.
+  NameSet take_settled();
 
   // Whether a file was written or staged since the last call. The server then saves the database too, to keep the two
   // in step.
   bool take_written();
 
  private:
-  std::string current_name(std::string_view name) const;  // the draft's, while the file is staged
+  std::optional<std::string> put_in_place(std::string_view name, std::string_view content);
 
   struct State;
   std::unique_ptr<State> state_;

@@ -50,7 +50,7 @@ Default::Default(Engine& engine)
   register_player_loop(*this);
   register_player_commands(*this);
   register_language_command(*this);
-  register_shutdown_save(*this);
+  register_saving(*this);
 
   // Map generation.
   register_map_generation(engine);

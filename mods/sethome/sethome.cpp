@@ -7,7 +7,6 @@ namespace hollowdeep::sethome {
 namespace {
 
 constexpr std::string_view kFile = "homes.cfg";
-constexpr Millis save_delta = 10'000;
 constexpr int cooldown = 5;
 constexpr double max_distance = 600;
 
@@ -47,13 +46,7 @@ SetHome::SetHome(Engine& engine) : engine_(engine) {
       "showhomes",
       {"[player]", "Show your bookmark homes point", {"home"}, std::bind_front(&SetHome::showhomes, this)});
 
-  engine.hooks.step.add([this](double seconds) {
-    since_save_ += to_millis(seconds);
-    if (since_save_ <= save_delta) return;
-    since_save_ -= save_delta;
-    save();
-  });
-  engine.hooks.shutdown.add([this] { save(); });
+  engine.hooks.saving.add([this] { save(); });
   engine.log.print("[OK] Set Home loaded");
 }
 

@@ -23,7 +23,6 @@ class SetHome {
   Homes homepos;
   PerPlayer<std::int64_t> last_moved;  // by the wall clock
   bool changed = false;
-  Millis since_save_ = 0;
 };
 
 }  // namespace hollowdeep::sethome

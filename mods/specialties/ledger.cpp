@@ -1,11 +1,7 @@
 #include "mods/specialties/ledger.h"
 
-#include "mods/default/functions/numbers.h"
-
 namespace hollowdeep::specialties {
 namespace {
-
-constexpr double kSavePeriod = 10;
 
 // The engine admits no player name that could lead out of the folder.
 std::string file_of(PlayerName player) { return cat(player.view(), "_XP"); }
@@ -45,13 +41,8 @@ Ledger::Ledger(Engine& engine) : engine_(engine) {
     return std::nullopt;
   });
   engine.hooks.leave.add([this](Player& player) { writeXP(player); });
-  engine.hooks.shutdown.add([this] { write_all(); });
-  engine.hooks.step.add([this](double seconds) {
-    advance(since_save_, seconds);
-    if (since_save_ < kSavePeriod) return;
-    since_save_ = 0;
-    write_all();
-  });
+  // So that the experience of a dig is saved with the items that it brought.
+  engine.hooks.saving.add([this] { write_all(); });
 }
 
 Balances* Ledger::find(PlayerName player) {

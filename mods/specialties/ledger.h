@@ -12,7 +12,7 @@ using Balances = NameMap<double>;
 // The experience of everyone who has joined in this run, each kept in the file "<name>_XP" of the world folder.
 class Ledger {
  public:
-  // Saves on a clock, at every leave and at shutdown. Refuses a join while the player's file cannot be read.
+  // Saves with every save of the world and at every leave. Refuses a join while the player's file cannot be read.
   explicit Ledger(Engine& engine);
   Ledger(const Ledger&) = delete;
 
@@ -32,7 +32,6 @@ class Ledger {
 
   Engine& engine_;
   PerPlayer<Record> records_;
-  double since_save_ = 0;
 };
 
 }  // namespace hollowdeep::specialties

@@ -131,14 +131,20 @@ TEST_F(ProgramTest, ASecondProcessIsRefused) {
 // The database is read through its log as a kill left it, and neither gains nor loses a file.
 TEST_F(ProgramTest, ADamagedDatabaseIsReportedAndLeftAlone) {
   constexpr std::size_t kPage = 4096;
-  const std::pair<const char*, std::function<std::string(std::string)>> damages[] = {
-      {"its head", [](std::string bytes) { return bytes.replace(0, 200, 200, 'x'); }},
-      {"all but its first page",
+  struct Damage {
+    const char* where;
+    bool in_the_head;  // which the log that a kill leaves holds anew, as the next test shows
+    std::function<std::string(std::string)> done;
+  };
+  const Damage damages[] = {
+      {"its head", true, [](std::string bytes) { return bytes.replace(0, 200, 200, 'x'); }},
+      {"all but its first page", false,
        [](std::string bytes) { return bytes.replace(kPage, bytes.size() - kPage, bytes.size() - kPage, 'x'); }},
   };
   const std::string database = world + "/world.sqlite";
   for (const bool killed : {false, true}) {
-    for (const auto& [where, damage] : damages) {
+    for (const auto& [where, in_the_head, damage] : damages) {
+      if (killed && in_the_head) continue;
       std::filesystem::remove_all(world);
       ASSERT_EQ(start()->finish().status, 0);
       if (killed) kill_after("set 5 5 5 default:stone");
@@ -146,6 +152,19 @@ TEST_F(ProgramTest, ADamagedDatabaseIsReportedAndLeftAlone) {
       expect_refused(cat(database, ": the database is damaged"), cat(where, killed ? ", killed" : ""));
     }
   }
+}
+
+// Every save changes the first page, so the log that a kill leaves holds a newer copy of it, which is what SQLite
+// reads.
+TEST_F(ProgramTest, ADamagedHeadThatTheLogOfAKillHoldsAgainIsNoDamage) {
+  const std::string database = world + "/world.sqlite";
+  ASSERT_EQ(start()->finish().status, 0);
+  kill_after("set 5 5 5 default:stone");
+  ASSERT_EQ(write_file(database, read_file(database).value().replace(0, 200, 200, 'x')), std::nullopt);
+
+  const auto outcome = run_script("node 5 5 5\n");
+  EXPECT_EQ(outcome.status, 0) << outcome.errors;
+  EXPECT_THAT(outcome.output, HasSubstr(R"("name":"default:stone")"));
 }
 
 // Root reads any file, so a folder stands where each file should. The single player joins while the world starts.

@@ -27,7 +27,8 @@ std::string read_until(std::FILE* file, int stop) {
 
 }  // namespace
 
-RunningProgram::RunningProgram(std::vector<std::string> arguments) : errors_(std::tmpfile()) {
+RunningProgram::RunningProgram(std::vector<std::string> arguments, std::vector<std::string> environment)
+    : errors_(std::tmpfile()) {
   // A socket, because a write to it can be told not to raise SIGPIPE.
   int in[2], out[2];
   if (!errors_ || socketpair(AF_UNIX, SOCK_STREAM | SOCK_CLOEXEC, 0, in) != 0 || pipe2(out, O_CLOEXEC) != 0)
@@ -39,13 +40,17 @@ RunningProgram::RunningProgram(std::vector<std::string> arguments) : errors_(std
   std::vector<char*> argv{path.data()};
   for (std::string& argument : arguments) argv.push_back(argument.data());
   argv.push_back(nullptr);
+  std::vector<char*> envp;
+  for (char** variable = environ; *variable; ++variable) envp.push_back(*variable);
+  for (std::string& variable : environment) envp.push_back(variable.data());
+  envp.push_back(nullptr);
 
   posix_spawn_file_actions_t files;
   posix_spawn_file_actions_init(&files);
   posix_spawn_file_actions_adddup2(&files, in[0], STDIN_FILENO);
   posix_spawn_file_actions_adddup2(&files, out[1], STDOUT_FILENO);
   posix_spawn_file_actions_adddup2(&files, fileno(errors_), STDERR_FILENO);
-  const int failure = posix_spawn(&pid_, path.c_str(), &files, nullptr, argv.data(), environ);
+  const int failure = posix_spawn(&pid_, path.c_str(), &files, nullptr, argv.data(), envp.data());
   posix_spawn_file_actions_destroy(&files);
   close(in[0]);
   close(out[1]);

@@ -10,7 +10,8 @@
 namespace hollowdeep {
 
 // The real program in a process of its own: the one built beside the test, or else the one that the environment
-// variable HOLLOWDEEP_PROGRAM names. It is killed if it outlives this object.
+// variable HOLLOWDEEP_PROGRAM names. It is killed if it outlives this object. `environment` holds "NAME=VALUE" texts
+// that it has besides this process's own.
 class RunningProgram {
  public:
   struct Outcome {
@@ -18,7 +19,7 @@ class RunningProgram {
     std::string output, errors;
   };
 
-  explicit RunningProgram(std::vector<std::string> arguments);
+  explicit RunningProgram(std::vector<std::string> arguments, std::vector<std::string> environment = {});
   RunningProgram(const RunningProgram&) = delete;
   RunningProgram& operator=(const RunningProgram&) = delete;
   ~RunningProgram();

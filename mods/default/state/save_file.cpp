@@ -69,8 +69,8 @@ void load_statuses(Default& d) {
   d.in_bed = {};
 }
 
-void register_shutdown_save(Default& d) {
-  d.engine.hooks.shutdown.add([&d] {
+void register_saving(Default& d) {
+  d.engine.hooks.saving.add([&d] {
     for (Player* player : d.engine.objects.players()) d.services.save_ginv(*player);
     save_statuses(d);
   });

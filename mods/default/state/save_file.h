@@ -11,6 +11,8 @@ void save_statuses(const Default& d);
 // that is there but cannot be read throws StorageError.
 void load_statuses(Default& d);
 
-void register_shutdown_save(Default& d);
+// Every save of the world, the shutdown's included, carries the file as it stands then, each player's ghost store
+// brought up to date first, so that the file and the map's database always hold the same moment.
+void register_saving(Default& d);
 
 }  // namespace hollowdeep

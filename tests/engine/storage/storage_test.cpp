@@ -22,6 +22,7 @@ namespace {
 using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
+using testing::IsEmpty;
 using testing::KilledBySignal;
 using testing::Optional;
 using testing::ThrowsMessage;
@@ -142,17 +143,24 @@ TEST_F(Storage, WhatIsStillStagedWhenTheFolderClosesIsDropped) {
                std::filesystem::exists(temporary.path_of("closing/other.tmp")));
 }
 
-TEST_F(Storage, AFailedStageKeepsTheOldFileAndAWriteReplacesWhatIsStaged) {
+TEST_F(Storage, AFileThatCannotBePutInPlaceStaysStagedAndAWriteReplacesWhatIsStaged) {
   ASSERT_EQ(folder.write("notes", "old"), std::nullopt);
-  ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
-  EXPECT_THAT((FullDisk(), folder.stage("notes", "far too long")), Optional(HasSubstr("notes")));
-  EXPECT_EQ(folder.read("notes"), "old");
+  ASSERT_EQ(folder.stage("notes", "far too long"), std::nullopt);
+  EXPECT_THAT((FullDisk(), folder.publish()), Optional(HasSubstr("notes")));
+  EXPECT_EQ(read_file(folder.path_of("notes")), "old");
+  EXPECT_EQ(folder.read("notes"), "far too long");
   EXPECT_FALSE(std::filesystem::exists(folder.path_of("notes.tmp")));
+  EXPECT_THAT(folder.take_settled(), IsEmpty());
+
+  EXPECT_EQ(folder.publish(), std::nullopt);
+  EXPECT_EQ(read_file(folder.path_of("notes")), "far too long");
+  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
 
   ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
   ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
-  EXPECT_EQ(folder.publish(), std::nullopt);
+  EXPECT_THAT(folder.staged(), IsEmpty());
   EXPECT_EQ(read_file(folder.path_of("notes")), "written at once");
+  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
 }
 
 // Root reads any file, but not a folder that stands where a file should.

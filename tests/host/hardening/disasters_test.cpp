@@ -1,3 +1,4 @@
+#include <sys/mount.h>
 #include <sys/resource.h>
 
 #include <csignal>
@@ -8,6 +9,7 @@
 #include "host/json.h"
 #include "mods/default/default.h"
 #include "tests/host/hardening/effort.h"
+#include "tests/host/hardening/world_program.h"
 #include "tests/support/running_program.h"
 #include "tests/support/test_world.h"
 
@@ -79,13 +81,78 @@ TEST(Disasters, AFullDiskIsReportedAndCostsNothingThatWasSaved) {
     const FullDisk full;
     world.step(11);
   }
-  const auto errors = world.take_errors();
-  EXPECT_THAT(errors, Contains(HasSubstr("save_file.skrit")));
-  EXPECT_THAT(errors, Contains(HasSubstr("The world was not saved")));
+  EXPECT_THAT(world.take_errors(), Contains(HasSubstr("The world was not saved")));
   EXPECT_EQ(read_file(world.path_of("save_file.skrit")), last_good);
 
   world.restart();
   EXPECT_EQ(world.join("ann").count("default:cobble"), 7);
+}
+
+// A disk of 16 MB of its own, mounted for as long as this lives. Mounting needs root.
+class SmallDisk {
+ public:
+  explicit SmallDisk(std::string path) : path_(std::move(path)) {
+    mounted_ = ::mount("tmpfs", path_.c_str(), "tmpfs", 0, "size=16m") == 0;
+  }
+  ~SmallDisk() {
+    if (mounted_) ::umount2(path_.c_str(), MNT_DETACH);
+  }
+
+  bool mounted() const { return mounted_; }
+
+  void fill() const {
+    const std::string block(4096, 'x');
+    std::FILE* filler = std::fopen(filler_path().c_str(), "w");
+    while (std::fwrite(block.data(), 1, block.size(), filler) == block.size() && std::fflush(filler) == 0) {
+    }
+    std::fclose(filler);
+  }
+  void free() const { std::filesystem::remove(filler_path()); }
+
+ private:
+  std::string filler_path() const { return path_ + "/filler"; }
+
+  std::string path_;
+  bool mounted_ = false;
+};
+
+// A world that has run a while reuses its database's log, so that a commit needs no new room on the disk while a new
+// file does.
+TEST(Disasters, ASaveThatFillsTheDiskFailsAndTheDatabaseStillHoldsTheFile) {
+  for (const bool killed : {true, false}) {
+    const TemporaryFolder mount_point;
+    const SmallDisk disk(mount_point.path());
+    if (!disk.mounted()) GTEST_SKIP() << "a small disk of its own needs root, to mount it";
+    const std::string folder = mount_point.path_of("world");
+    {
+      WorldProgram world(folder);
+      for (const char* line : {"join ann", "join bob", "as bob", "give default:tree 9", "step 11", "save"})
+        world.ask(line);
+      for (int fill = 0; fill < 400; ++fill) {
+        constexpr const char* kNodes[] = {"dirt", "cobble", "wood", "sand"};
+        world.ask(cat("fill -40 0 -40 40 3 40 default:", kNodes[fill % 4]));
+        ASSERT_EQ(world.ask("save")["ok"], true);
+      }
+      disk.fill();
+      for (const char* line : {"sethp 0", "step", "step", "submit g_close", "step"}) world.ask(line);
+      const Json saved = world.ask("save");
+      EXPECT_EQ(saved["ok"], false);
+      EXPECT_THAT(saved.dump(), HasSubstr("save_file.skrit: No space left on device"));
+      if (killed) {
+        world.program.signal(SIGKILL);
+        EXPECT_EQ(world.program.wait().status, -SIGKILL);
+      } else {
+        EXPECT_EQ(world.program.finish().status, 1);
+      }
+    }
+    disk.free();
+    WorldProgram world(folder);
+    world.ask("join bob");
+    const NameMap<int> pack = items_in(world.ask("inv")), store = items_in(world.ask("inv ghosts_bob"));
+    const auto held = [&](std::string_view item) { return count_of(pack, item) + count_of(store, item); };
+    EXPECT_EQ(held("default:tree"), 9) << (killed ? "killed" : "ended");
+    EXPECT_EQ(held("game_rules:rules"), 1) << (killed ? "killed" : "ended");
+  }
 }
 
 // While it lives, the world's database takes no commit, as when another program holds it or the disk is full.

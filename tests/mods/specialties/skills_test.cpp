@@ -60,8 +60,8 @@ TEST_F(Skills, AFellerEarnsForTheTrunkAboveAndDigsAsItsSourceDoes) {
   EXPECT_EQ(balance(Skill::lumberjack), 3);
 }
 
-TEST_F(Skills, AreSavedOnTheClockAtLeavingAndAtShutdown) {
-  EXPECT_EQ(file(), "");
+TEST_F(Skills, AreSavedWithTheWorldAtLeavingAndAtShutdown) {
+  EXPECT_THAT(file(), HasSubstr("miner 0\n"));
   unlock_all();
   unit().changeXP("ann", Skill::miner, 1.0 / 3);
   world.step(10);

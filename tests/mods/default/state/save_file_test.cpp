@@ -13,6 +13,7 @@ using testing::ElementsAre;
 using testing::EndsWith;
 using testing::HasSubstr;
 using testing::Not;
+using testing::Optional;
 using testing::StartsWith;
 
 const auto kNotice = Contains(HasSubstr("Save data is corrupted or not found!\n[probably, due to an upgrade]\n"));
@@ -29,12 +30,10 @@ void restart_with(TestWorld& world, std::string_view text) {
   world.start();
 }
 
-TEST(SaveFile, AppearsAfterTenSecondsWithEveryField) {
+// A new world saves in its first step, since it writes its settings.
+TEST(SaveFile, AppearsWithTheFirstSaveWithEveryField) {
   TestWorld world;
   EXPECT_THAT(world.log_lines(), kNotice);
-  world.step(9.9);
-  EXPECT_FALSE(world.engine().folder.exists(kSaveFile));
-  world.step();
 
   const std::string text = world.engine().folder.read(kSaveFile).value();
   EXPECT_EQ(std::ranges::count_if(split(text, '\n'), [](const auto& line) { return line.starts_with("default."); }),
@@ -106,7 +105,8 @@ TEST(SaveFile, OlderFilesAreReadAndConverted) {
 
   EXPECT_EQ(world.default_().wikki_mana.get("ann"), 12);
   EXPECT_EQ(world.default_().teleport_pads.get("ann").at(1).i, "c");
-  EXPECT_THAT(world.engine().folder.read(kSaveFile).value(), StartsWith("default.wikki_mana = {[\"ann\"] = 12}\n\n"));
+  EXPECT_THAT(world.engine().folder.read(kSaveFile).value(),
+              AllOf(HasSubstr("default.wikki_mana = {\n\tann = 12\n}\n\n"), Not(HasSubstr("gravix"))));
 }
 
 TEST(SaveFile, ADamagedFileAssignsNothingAndIsKept) {
@@ -118,20 +118,23 @@ TEST(SaveFile, ADamagedFileAssignsNothingAndIsKept) {
 
     EXPECT_THAT(world.log_lines(), kNotice) << damage;
     EXPECT_EQ(world.default_().year, 1);
-    EXPECT_EQ(world.engine().folder.read(kSaveFile), text);
     EXPECT_EQ(world.engine().folder.read("save_file.skrit.bad"), text);
+    EXPECT_THAT(world.engine().folder.read(kSaveFile).value(), HasSubstr("default.year = 1\n\n"));
   }
 }
 
 TEST(SaveFile, AFailedWriteIsReportedAndTheNextOneTriesAgain) {
   TestWorld world({.on_disk = true});
   const std::string path = world.path_of(kSaveFile);
+  std::filesystem::remove(path);
   std::filesystem::create_directory(path);
-  save_statuses(world.default_());
+  world.default_().max_drumsticks = 30;
+  EXPECT_FALSE(world.game().server.save());
   EXPECT_THAT(world.take_errors(), ElementsAre(HasSubstr(kSaveFile)));
 
   std::filesystem::remove(path);
-  EXPECT_THAT(saved_text(world), StartsWith("default.statuses"));
+  EXPECT_TRUE(world.game().server.save());
+  EXPECT_THAT(read_file(path), Optional(HasSubstr("default.max_drumsticks = 30\n")));
 }
 
 TEST(SaveFile, AFieldOfTheWrongKindIsReportedAndTheRestRestored) {

@@ -1,0 +1,121 @@
+#include "engine/storage/file_copies.h"
+
+#include <gmock/gmock.h>
+
+#include <filesystem>
+#include <functional>
+
+#include "engine/base/text.h"
+#include "engine/storage/database.h"
+#include "engine/storage/sql.h"
+#include "engine/storage/world_folder.h"
+#include "tests/engine/support/temporary_folder.h"
+
+namespace hollowdeep {
+namespace {
+
+using testing::AllOf;
+using testing::ElementsAre;
+using testing::HasSubstr;
+using testing::IsEmpty;
+using testing::Optional;
+using testing::ThrowsMessage;
+
+// A process that ends between two of these calls leaves what a kill there would: the destructors write no file.
+struct FileCopies : testing::Test {
+  void commit(WorldFolder& folder, Database& database) {
+    carry_staged_files(folder, database);
+    database.commit();
+  }
+
+  std::vector<std::string> copies() {
+    const WorldFolder folder(path);
+    return Database(folder).record_keys("file");
+  }
+
+  TemporaryFolder temporary;
+  const std::string path = temporary.path_of("world");
+};
+
+TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> before;
+    std::function<void(WorldFolder&)> after_the_commit;
+    std::string seen_after_the_start;
+    std::vector<std::string> newer;
+  };
+  const auto nothing = [](WorldFolder&) {};
+  const auto publish = [](WorldFolder& folder) { ASSERT_EQ(folder.publish(), std::nullopt); };
+  const Case cases[] = {
+      {"killed before the rename", "old", nothing, "new", {}},
+      {"killed before the first file", std::nullopt, nothing, "new", {}},
+      {"killed after the rename", "old", publish, "new", {}},
+      {"edited by another program",
+       "old",
+       [&](WorldFolder&) { ASSERT_EQ(write_file(cat(path, "/notes"), "edited"), std::nullopt); },
+       "edited",
+       {"notes"}},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove_all(path);
+    {
+      WorldFolder folder(path);
+      Database database(folder);
+      if (test.before) {
+        ASSERT_EQ(folder.write("notes", *test.before), std::nullopt);
+      }
+      ASSERT_EQ(folder.stage("notes", "new"), std::nullopt);
+      commit(folder, database);
+      test.after_the_commit(folder);
+    }
+    {
+      WorldFolder folder(path);
+      Database database(folder);
+      EXPECT_EQ(restage_file_copies(folder, database), test.newer) << test.what;
+      EXPECT_EQ(folder.read("notes"), test.seen_after_the_start) << test.what;
+      commit(folder, database);
+      ASSERT_EQ(folder.publish(), std::nullopt);
+      EXPECT_EQ(read_file(folder.path_of("notes")), test.seen_after_the_start) << test.what;
+      commit(folder, database);
+    }
+    EXPECT_THAT(copies(), IsEmpty()) << test.what;
+  }
+}
+
+// Root writes anywhere, but no file can take the place of a folder.
+TEST_F(FileCopies, AFileThatCannotBePutInPlaceKeepsItsCopyUntilItIs) {
+  WorldFolder folder(path);
+  Database database(folder);
+  std::filesystem::create_directory(folder.path_of("notes"));
+  ASSERT_EQ(folder.stage("notes", "new"), std::nullopt);
+  ASSERT_EQ(folder.stage("other", "fine"), std::nullopt);
+  for (const auto& kept : {std::vector<std::string>{"notes", "other"}, {"notes"}}) {
+    commit(folder, database);
+    EXPECT_THAT(database.record_keys("file"), testing::ContainerEq(kept));
+    EXPECT_THAT(folder.publish(), Optional(HasSubstr("notes")));
+  }
+
+  std::filesystem::remove(folder.path_of("notes"));
+  ASSERT_EQ(folder.publish(), std::nullopt);
+  commit(folder, database);
+  EXPECT_THAT(database.record_keys("file"), IsEmpty());
+  EXPECT_EQ(read_file(folder.path_of("notes")), "new");
+}
+
+TEST_F(FileCopies, ADamagedCopyStopsTheStart) {
+  {
+    WorldFolder folder(path);
+    Database database(folder);
+    ASSERT_EQ(folder.stage("notes", "new"), std::nullopt);
+    commit(folder, database);
+  }
+  SqlConnection(cat(path, "/world.sqlite")).run("UPDATE records SET data = 'no header' WHERE kind = 'file'");
+  WorldFolder folder(path);
+  Database database(folder);
+  EXPECT_THAT([&] { restage_file_copies(folder, database); },
+              ThrowsMessage<StorageError>(AllOf(HasSubstr("world.sqlite"), HasSubstr("notes"))));
+}
+
+}  // namespace
+}  // namespace hollowdeep
