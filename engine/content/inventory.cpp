@@ -97,6 +97,30 @@ ItemStack Inventory::add(std::string_view list, ItemStack stack) {
   return stack;
 }
 
+std::vector<ItemStack> Inventory::put_back(std::string_view list, std::vector<ItemStack> stacks, bool grow) {
+  const std::span<ItemStack> own = writable_slots(list);
+  std::vector<ItemStack> others;
+  for (std::size_t i = 0; i < stacks.size(); ++i) {
+    if (stacks[i].empty()) continue;
+    if (i < own.size() && own[i].empty())
+      own[i] = resolved(std::move(stacks[i]));
+    else
+      others.push_back(std::move(stacks[i]));
+  }
+
+  std::vector<ItemStack> left;
+  for (ItemStack& stack : others) {
+    ItemStack rest = add(list, std::move(stack));
+    if (!grow) {
+      if (!rest.empty()) left.push_back(std::move(rest));
+      continue;
+    }
+    const int limit = std::max(items_->stack_max(rest.name), 1);
+    while (!rest.empty()) make_list(list).slots.push_back(rest.take(limit));
+  }
+  return left;
+}
+
 bool Inventory::has_room(std::string_view list, const ItemStack& stack) const {
   const ItemStack wanted = resolved(stack);
   const int limit = items_->stack_max(wanted.name);

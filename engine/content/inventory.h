@@ -50,6 +50,9 @@ class Inventory {
   bool is_empty(std::string_view list) const;
   // Tops up like stacks in slot order, then fills empty slots. Returns what did not fit.
   ItemStack add(std::string_view list, ItemStack stack);
+  // Never over a stack: the i-th of `stacks` goes whole into slot i when that is empty, and the others go as add()
+  // puts them. Returns what did not fit; with `grow` the list is lengthened to take it instead.
+  std::vector<ItemStack> put_back(std::string_view list, std::vector<ItemStack> stacks, bool grow = false);
   bool has_room(std::string_view list, const ItemStack& stack) const;  // for all of it
   // These three go by id alone, whatever the wear or metadata. Removal starts at the last slot.
   int count(std::string_view list, std::string_view item) const;

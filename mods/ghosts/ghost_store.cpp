@@ -6,6 +6,7 @@ namespace hollowdeep::ghosts {
 namespace {
 
 constexpr int kStoreScale = 5;
+constexpr double kFeetToHands = 0.5;  // where the engine drops what a full pack cannot take
 
 std::string store_name(PlayerName player) { return cat("ghosts_", player); }
 
@@ -82,8 +83,8 @@ void store_belongings(Default& d, Player& player) {
   if (!store) return;
   make_room_for(*store, player);
   for (const std::string& list : carried_lists(player)) {
-    for (int slot = 1; slot <= player.inventory.size(list); ++slot)
-      store->set(list, slot, player.inventory.get(list, slot));
+    const std::span<const ItemStack> carried = player.inventory.slots(list);
+    store->put_back(list, {carried.begin(), carried.end()}, true);
     player.inventory.clear(list);
   }
   save_ginv(d, player);
@@ -93,8 +94,10 @@ void return_belongings(Default& d, Player& player, int percent) {
   Inventory* store = find_store(d, player);
   if (!store) return;
   for (const std::string& list : carried_lists(player)) {
-    for (int slot = 1; slot <= store->size(list); ++slot)
-      player.inventory.set(list, slot, share_of(d.engine.items, store->get(list, slot), percent));
+    std::vector<ItemStack> shares;
+    for (const ItemStack& stack : store->slots(list)) shares.push_back(share_of(d.engine.items, stack, percent));
+    for (const ItemStack& rest : player.inventory.put_back(list, std::move(shares)))
+      d.engine.actions.spawn_item(raised(player.pos(), kFeetToHands), rest);
     store->clear(list);
   }
   save_ginv(d, player);

@@ -82,9 +82,10 @@ void reincarnate(Default& d, Player& player, NodePos pos) {
   const RevivalStructure structure = check_for_revival_struct(engine.map, pos);
   if (engine.random.real() > std::ceil(structure.count / double(RevivalStructure::kCells))) return;
 
-  return_belongings(d, player, structure.cmplt());
+  // The whole pack first, so that no stack is lost to the slots that a quick reincarnation took away.
   d.inv_size[player] = kMainSize;
   player.inventory.set_size("main", kMainSize);
+  return_belongings(d, player, structure.cmplt());
   player.inventory_form = get_default_fs(d, player).text();
   d.deaths_count.erase(player);
 }

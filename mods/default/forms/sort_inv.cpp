@@ -49,8 +49,16 @@ std::optional<Vec3> free_spot_above(const Engine& engine, Vec3 pos) {
   return engine.map.find_near(node_at(above), 1, open);
 }
 
+// A ghost could never pick them up again, so its leftovers go into its pack where they fit.
+void pack_craft_grid(Player& player) {
+  for (int slot = 1; slot <= player.inventory.size("craft"); ++slot)
+    player.inventory.set("craft", slot, player.inventory.add("main", player.inventory.get("craft", slot)));
+}
+
 // With no room to drop them the items stay in the grid.
-void drop_craft_grid(Engine& engine, Player& player, Vec3 pos) {
+void drop_craft_grid(Default& d, Player& player, Vec3 pos) {
+  Engine& engine = d.engine;
+  if (d.isghost.has(player)) pack_craft_grid(player);
   if (player.inventory.is_empty("craft")) return;
   const std::optional<Vec3> spot = free_spot_above(engine, pos);
   if (!spot) return;
@@ -67,9 +75,9 @@ void close_screen(Default& d, const Submission& submission, std::optional<NodePo
   const std::string_view form = submission.form;
 
   if (form.empty())
-    drop_craft_grid(engine, player, player.pos());
+    drop_craft_grid(d, player, player.pos());
   else if (submission.pos && engine.map.is(*submission.pos, "default:workbench"))
-    drop_craft_grid(engine, player, *submission.pos);
+    drop_craft_grid(d, player, *submission.pos);
 
   if (named_pos && (contains(form, "default:furnace") || contains(form, "ghosts:reincarnator")))
     remove_viewer(engine.map, *named_pos, player.name());

@@ -8,6 +8,7 @@ namespace hollowdeep {
 namespace {
 
 using testing::ElementsAre;
+using testing::IsEmpty;
 
 TEST(ItemStack, ReadsItemStringsAndWritesThemBack) {
   const std::pair<const char*, ItemStack> cases[] = {
@@ -71,6 +72,16 @@ TEST_F(InventoryTest, ToolsTakeASlotEachAndAnOverfullSlotLosesNothing) {
   inventory.set("main", 1, "t:pick 2");
   EXPECT_EQ(inventory.add("main", "t:pick 3"), ItemStack("t:pick"));
   EXPECT_THAT(contents(), ElementsAre("t:pick 2", "t:pick", "t:pick"));
+}
+
+TEST_F(InventoryTest, PuttingBackNeverCoversAStack) {
+  inventory.set_slots("main", {"t:b 5", "", "t:a 90"});
+  EXPECT_THAT(inventory.put_back("main", {"t:c", "old 2", "t:a 20", "t:d"}), ElementsAre("t:c", "t:d"));
+  EXPECT_THAT(contents(), ElementsAre("t:b 5", "t:a 22", "t:a 90"));
+
+  inventory.set_slots("main", {"t:a 98", "", "t:b"});
+  EXPECT_THAT(inventory.put_back("main", {"", "t:pick 1 7", "t:a 250"}, true), IsEmpty());
+  EXPECT_THAT(contents(), ElementsAre("t:a 99", "t:pick 1 7", "t:b", "t:a 99", "t:a 99", "t:a 51"));
 }
 
 TEST_F(InventoryTest, RemovalStartsAtTheLastSlotAndGoesByIdAlone) {
