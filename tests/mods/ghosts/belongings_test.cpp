@@ -114,6 +114,8 @@ void PrintTo(const Case& row, std::ostream* out) { *out << row.name; }
 const std::vector<std::pair<const char*, int>> kDiamond{{"default:diamondblock", 33}};
 
 void hold(Afterlife& t, std::vector<ItemStack> main) { t.ann->inventory.set_slots("main", std::move(main)); }
+void hold_for_shares(Afterlife& t) { hold(t, {"default:dirt 7", {kTool.name, 1, 20000}, "default:cobble 30"}); }
+void one_ghost_life(Afterlife& t) { t.become_ghost(); }
 
 const Case kCases[] = {
     {.name = "an empty pack at a full altar",
@@ -123,24 +125,18 @@ const Case kCases[] = {
            hold(t, {"default:dirt 15", {kTool.name, 1, 1000}, "default:cobble 30", "default:cobble 50"});
            t.ann->inventory.set("helmet", 1, "zuarmour:helmet_leather");
          },
-     .play = [](Afterlife& t) { t.become_ghost(); },
+     .play = one_ghost_life,
      .main = {"default:dirt 15", {kTool.name, 1, 1000}, "default:cobble 30", "default:cobble 50"}},
     {.name = "shares at 50%",
      .altar = {{"default:diamondblock", 16}, {"default:stone", 1}, {"default:cobble", 16}},
-     .hold =
-         [](Afterlife& t) {
-           hold(t, {"default:dirt 7", {kTool.name, 1, 20000}, "default:cobble 30"});
-         },
-     .play = [](Afterlife& t) { t.become_ghost(); },
+     .hold = hold_for_shares,
+     .play = one_ghost_life,
      .main = {"default:dirt 4", {kTool.name, 1, 30000}, "default:cobble 15"},
      .pack = Totals{{"default:dirt", 4}, {kTool.name, 1}, {"default:cobble", 15}}},
     {.name = "shares at 0%",
      .altar = {{"default:cobble", 33}},
-     .hold =
-         [](Afterlife& t) {
-           hold(t, {"default:dirt 7", {kTool.name, 1, 20000}, "default:cobble 30"});
-         },
-     .play = [](Afterlife& t) { t.become_ghost(); },
+     .hold = hold_for_shares,
+     .play = one_ghost_life,
      .main = {"default:dirt", {kTool.name, 1, 20000}, "default:cobble"},
      .pack = Totals{{"default:dirt", 1}, {kTool.name, 1}, {"default:cobble", 1}}},
     {.name = "worn tools at 20%, one of them past its last use",
@@ -149,7 +145,7 @@ const Case kCases[] = {
          [](Afterlife& t) {
            hold(t, {{kTool.name, 1, 1000}, {kTool.name, 1, 60000}, "default:dirt 15"});
          },
-     .play = [](Afterlife& t) { t.become_ghost(); },
+     .play = one_ghost_life,
      .main = {{kTool.name, 1, 1200}, {}, "default:dirt 3"},
      .pack = Totals{{kTool.name, 1}, {"default:dirt", 3}}},
     {.name = "what a ghost takes from a chest",
