@@ -54,6 +54,20 @@ TEST(Closing, DropsTheWholeCraftGridWhereThereIsRoom) {
   EXPECT_TRUE(ann->inventory.is_empty("craft"));
 }
 
+TEST(Closing, PacksAGhostsGridWhereItFitsAndDropsOnlyTheRest) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  world.default_().isghost.set("ann");
+  ann->inventory.set_slots("main", std::vector<ItemStack>(35, "default:dirt 98"));
+  ann->inventory.set_slots("craft", {"default:stone 2", "default:dirt 36", "default:cobble 3"});
+
+  ann.close();
+  EXPECT_EQ(ann->inventory.get("main", 36), "default:stone 2");
+  EXPECT_EQ(ann.count("default:dirt"), 35 * 99);
+  EXPECT_THAT(world.dropped_items(), ElementsAre("default:dirt", "default:cobble 3"));
+  EXPECT_TRUE(ann->inventory.is_empty("craft"));
+}
+
 TEST(Closing, TheLastViewerStopsTheTimerAndAStrangerCannot) {
   TestWorld world;
   auto ann = world.join("ann"), bob = world.join("bob");
