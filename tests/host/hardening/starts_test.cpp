@@ -28,12 +28,15 @@ std::string program() {
 // The program's exit status, or the negative signal that ended it.
 int status_of(int waited) { return WIFSIGNALED(waited) ? -WTERMSIG(waited) : WEXITSTATUS(waited); }
 
-// A start of the world with no command, killed by strace at its `write`-th write to the database's files.
-int start_killed_at(const std::string& folder, int write) {
-  std::string command = "strace -f -o /dev/null -qq";
+// A start of the world with no command, under strace, which traces its writes to the database's files into `trace`.
+// It kills the program at the `kill_at`-th of them, or else the program kills itself once its start has put its files
+// in place.
+int start_under_strace(const std::string& folder, std::optional<int> kill_at, const std::string& trace = "/dev/null") {
+  std::string command = cat("HOLLOWDEEP_KILL_IN_SAVE=after_files:1 strace -f -qq -o '", trace, "'");
   for (const char* file : {"", "-wal", "-shm", "-journal"}) command += cat(" -P '", folder, "/world.sqlite", file, "'");
-  command += cat(" -e trace=pwrite64 -e inject=pwrite64:signal=KILL:when=", write, " '", program(), "' --world '",
-                 folder, "' --flat --seed 7 --json </dev/null >/dev/null 2>&1");
+  command += " -e trace=pwrite64";
+  if (kill_at) command += cat(" -e inject=pwrite64:signal=KILL:when=", *kill_at);
+  command += cat(" '", program(), "' --world '", folder, "' --flat --seed 7 --json </dev/null >/dev/null 2>&1");
   // The shell reports a signal that ended the program as 128 and its number.
   const int status = status_of(std::system(command.c_str()));
   return status > 128 ? -(status - 128) : status;
@@ -52,21 +55,28 @@ TEST(Starts, AStartKilledAtAnyWriteLeavesAWorldThatStarts) {
       for (const char* line : {"join ann", "give default:cobble 5", "save"}) world.ask(line);
       ASSERT_EQ(world.program.finish().status, 0);
     }
-    int kills = 0;
-    for (int write = 1;; ++write) {
-      const std::string folder = temporary.path_of(cat(is_new ? "new" : "closed", " ", write));
+    const auto fresh_copy = [&](const std::string& name) {
+      const std::string folder = temporary.path_of(cat(is_new ? "new " : "closed ", name));
       if (!is_new) fs::copy(model, folder);
-      if (start_killed_at(folder, write) != -SIGKILL) break;
-      ++kills;
-      WorldProgram world(folder);
+      return folder;
+    };
+    const std::string trace = temporary.path_of("trace");
+    ASSERT_EQ(start_under_strace(fresh_copy("counted"), std::nullopt, trace), -SIGKILL);
+    const std::string traced = read_file(trace).value_or("");
+    int writes = 0;
+    for (std::size_t at = 0; (at = traced.find("pwrite64(", at)) != traced.npos; ++at) ++writes;
+    EXPECT_GT(writes, 5);
+
+    for (int write = 1; write <= writes; ++write) {
+      const std::string folder = fresh_copy(cat(write));
       SCOPED_TRACE(cat(is_new ? "a new world" : "a world closed cleanly", ", killed at write ", write));
+      ASSERT_EQ(start_under_strace(folder, write), -SIGKILL);
+      WorldProgram world(folder);
       ASSERT_THAT(world.ready, HasSubstr(R"("ready":true)"));
       world.ask("join ann");
       EXPECT_EQ(count_of(items_in(world.ask("inv")), "default:cobble"), is_new ? 0 : 5);
       EXPECT_EQ(world.program.finish().status, 0);
     }
-    // So many that the kills went past the start's own commit.
-    EXPECT_GT(kills, 10) << (is_new ? "new" : "closed");
   }
 }
 
