@@ -1,9 +1,9 @@
 #!/bin/sh
-# Installs the Debian packages that the build needs. Does nothing when they are all there.
+# Installs the Debian packages that the build and the tests need. Does nothing when they are all there.
 set -eu
 
 packages="
-  g++ make cmake ninja-build ccache mold pkg-config clang-format clang-tidy python3
+  g++ make cmake ninja-build ccache mold pkg-config clang-format clang-tidy python3 strace
   libsqlite3-dev libzstd-dev
   libcli11-dev nlohmann-json3-dev libedit-dev
   libgtest-dev libgmock-dev libbenchmark-dev

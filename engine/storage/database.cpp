@@ -1,5 +1,6 @@
 #include "engine/storage/database.h"
 
+#include <filesystem>
 #include <map>
 #include <set>
 
@@ -49,12 +50,75 @@ void store_record(SqlConnection& sql, std::string_view kind, std::string_view ke
     sql.run("DELETE FROM records WHERE kind = ? AND key = ?", {kind, key});
 }
 
+// SQLite's own files beside the database, and the database itself.
+constexpr std::string_view kFilesOfSqlite[] = {"", "-wal", "-shm", "-journal"};
+
+std::vector<std::string> missing_files_of(const std::string& path) {
+  std::vector<std::string> missing;
+  for (const std::string_view suffix : kFilesOfSqlite) {
+    const std::string file = cat(path, suffix);
+    std::error_code ignored;
+    if (!std::filesystem::exists(std::filesystem::symlink_status(file, ignored))) missing.push_back(file);
+  }
+  return missing;
+}
+
+void remove_files(const std::vector<std::string>& paths) {
+  std::error_code ignored;
+  for (const std::string& path : paths) std::filesystem::remove(path, ignored);
+}
+
+SqlConnection with_schema(SqlConnection sql) {
+  for (const char* statement : kSchema) sql.run(statement);
+  return sql;
+}
+
 }  // namespace
 
+// Until its first commit the world is read through a connection that changes nothing, so that a start that is refused
+// on the way, by a unit or by a full disk, leaves the folder as it was.
 struct Database::State {
-  explicit State(const std::string& path) : sql(path) {}
+  State(std::string path, bool is_new) : path(std::move(path)), is_new(is_new) { read_as_it_stands(); }
 
-  SqlConnection sql;
+  SqlConnection& sql() { return writing ? *writing : *reading; }
+
+  void read_as_it_stands() {
+    if (is_new || path.empty())
+      reading.emplace(with_schema(SqlConnection("")));
+    else
+      reading.emplace(path, SqlConnection::Opening::untouched);
+  }
+
+  // A first commit that fails closes the file without folding its log in, and removes what it made.
+  template <class Writes>
+  void commit(Writes&& writes) {
+    if (writing) return writing->transaction(writes);
+    const std::vector<std::string> missing = path.empty() ? std::vector<std::string>() : missing_files_of(path);
+    reading.reset();
+    try {
+      SqlConnection& sql = writing.emplace(path);
+      if (!path.empty()) {
+        sql.run("PRAGMA journal_mode = WAL");
+        sql.run("PRAGMA synchronous = FULL");
+      }
+      sql.transaction([&] {
+        if (is_new)
+          for (const char* statement : kSchema) sql.run(statement);
+        writes();
+      });
+    } catch (...) {
+      writing.reset();
+      remove_files(missing);
+      read_as_it_stands();
+      throw;
+    }
+    is_new = false;
+    writing->checkpoint_on_close();
+  }
+
+  std::string path;  // "" in memory
+  bool is_new;
+  std::optional<SqlConnection> reading, writing;
   Compressor compressor;
   std::map<BlockKey, Pending> pending_blocks;  // compressed
   NameMap<NameMap<Pending>> pending_records;   // by kind and key
@@ -63,15 +127,7 @@ struct Database::State {
 
 Database::Database(const WorldFolder& folder) {
   const bool is_new = !check_world_before_writing(folder);
-  state_ = std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName));
-  SqlConnection& sql = state_->sql;
-  sql.checkpoint_on_close();
-  sql.run("PRAGMA journal_mode = WAL");
-  sql.run("PRAGMA synchronous = FULL");
-  if (is_new)
-    sql.transaction([&] {
-      for (const char* statement : kSchema) sql.run(statement);
-    });
+  state_ = std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName), is_new);
 }
 
 Database::~Database() = default;
@@ -87,19 +143,19 @@ std::optional<std::string> Database::read_block(Layer layer, NodePos block) cons
   const Pending* pending = find_in(state_->pending_blocks, BlockKey{layer, block});
   const std::optional<std::string> frame =
       pending ? *pending
-              : state_->sql.first("SELECT data FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?",
-                                  {int(layer), block.x, block.y, block.z});
+              : state_->sql().first("SELECT data FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?",
+                                    {int(layer), block.x, block.y, block.z});
   if (!frame) return std::nullopt;
   if (auto data = state_->compressor.unpack(*frame)) return data;
 
   state_->damaged_blocks.insert({layer, block});
-  state_->sql.fail(
+  state_->sql().fail(
       cat("the ", layer == Layer::nodes ? "nodes" : "entities", " of block ", format_pos(block), " are damaged"));
 }
 
 bool Database::has_block(Layer layer, NodePos block) const {
   if (const Pending* pending = find_in(state_->pending_blocks, BlockKey{layer, block})) return pending->has_value();
-  return state_->sql
+  return state_->sql()
       .first("SELECT 1 FROM blocks WHERE layer = ? AND x = ? AND y = ? AND z = ?",
              {int(layer), block.x, block.y, block.z})
       .has_value();
@@ -117,11 +173,11 @@ void Database::erase_block(Layer layer, NodePos block) {
 std::optional<std::string> Database::read_record(std::string_view kind, std::string_view key) const {
   if (const auto* of_kind = find_in(state_->pending_records, kind))
     if (const Pending* pending = find_in(*of_kind, key)) return *pending;
-  return state_->sql.first("SELECT data FROM records WHERE kind = ? AND key = ?", {kind, key});
+  return state_->sql().first("SELECT data FROM records WHERE kind = ? AND key = ?", {kind, key});
 }
 
 std::vector<std::string> Database::record_keys(std::string_view kind) const {
-  const std::vector<std::string> stored = state_->sql.run("SELECT key FROM records WHERE kind = ?", {kind});
+  const std::vector<std::string> stored = state_->sql().run("SELECT key FROM records WHERE kind = ?", {kind});
   NameSet keys(stored.begin(), stored.end());
   if (const auto* of_kind = find_in(state_->pending_records, kind)) {
     for (const auto& [key, data] : *of_kind) {
@@ -145,10 +201,10 @@ void Database::erase_record(std::string_view kind, std::string_view key) {
 void Database::commit() {
   State& state = *state_;
   if (state.pending_blocks.empty() && state.pending_records.empty()) return;
-  state.sql.transaction([&] {
-    for (const auto& [key, frame] : state.pending_blocks) store_block(state.sql, key, frame);
+  state.commit([&] {
+    for (const auto& [key, frame] : state.pending_blocks) store_block(state.sql(), key, frame);
     for (const auto& [kind, of_kind] : state.pending_records)
-      for (const auto& [key, data] : of_kind) store_record(state.sql, kind, key, data);
+      for (const auto& [key, data] : of_kind) store_record(state.sql(), kind, key, data);
   });
   state.pending_blocks.clear();
   state.pending_records.clear();

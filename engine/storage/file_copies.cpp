@@ -53,6 +53,8 @@ std::string fingerprint_in_place(const WorldFolder& folder, std::string_view nam
 
 }  // namespace
 
+std::string kept_aside(std::string_view name) { return cat(name, ".saved"); }
+
 void carry_staged_files(WorldFolder& folder, Database& database) {
   for (const std::string& name : folder.take_settled()) database.erase_record(kKind, name);
   for (const auto& [name, content] : folder.staged())
@@ -72,11 +74,15 @@ std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& data
     const std::optional<std::string> in_place = folder.read_in_place(name);
     if (in_place == copy->content) {
       database.erase_record(kKind, name);
-    } else if (fingerprint(in_place) != copy->replaces) {
+      continue;
+    }
+    // A file that went missing, or that could not be read at the save, was written by nobody since.
+    const bool is_newer = in_place && copy->replaces != kUnreadable && fingerprint(in_place) != copy->replaces;
+    if (folder.stage(is_newer ? kept_aside(name) : name, copy->content))  // a name that leads outside the folder
+      throw damaged();
+    if (is_newer) {
       database.erase_record(kKind, name);
       newer.push_back(name);
-    } else if (folder.stage(name, copy->content)) {  // a name that leads outside the folder
-      throw damaged();
     }
   }
   return newer;

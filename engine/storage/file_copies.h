@@ -1,6 +1,7 @@
 #pragma once
 
 #include <string>
+#include <string_view>
 #include <vector>
 
 namespace hollowdeep {
@@ -18,9 +19,13 @@ class WorldFolder;
 void carry_staged_files(WorldFolder& folder, Database& database);
 
 // For a world that has just opened: stages each copy whose file never received it, so that every read sees it and
-// the first commit puts it in place. This touches no file. A file that has changed since its copy was committed, as
-// by an operator or another program, is newer and stays as it is; those names are returned, and their copies dropped.
+// the first commit puts it in place. This touches no file. A file that is missing, or could not be read when its copy
+// was committed, gets the copy. One that has been written since, as by an operator or another program, is newer and
+// stays as it is; its copy is staged beside it, under kept_aside(), and those names are returned.
 // Throws StorageError for a copy that is damaged, or a file with a copy that is there but cannot be read.
 std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database);
+
+// Where the copy of a file that was written after its copy is kept.
+std::string kept_aside(std::string_view name);
 
 }  // namespace hollowdeep

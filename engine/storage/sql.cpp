@@ -49,17 +49,21 @@ std::string file_uri(const std::string& path) {
   return uri;
 }
 
-// Without a log the file alone holds everything, and is read as it stands. An index that a kill left beside the log is
-// mapped without being written to. A log without its index can only be read by a connection that keeps the index in
-// its own memory, which needs one that could write; it is then forbidden to.
+// Without a log the file alone holds everything, and is read as it stands. With a log, the index of it is built in the
+// connection's own memory from the log alone: an index that a kill left beside the log may be half made, and a
+// connection that may not write it could not mend it. That needs a connection that could write, which is then
+// forbidden to, and which has the file to itself. While another connection has the file open, that one keeps the
+// index sound, and it is shared, read only.
+constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
+
 HowToOpen without_touching(const std::string& path) {
   std::error_code ignored;
   const std::string uri = file_uri(path);
-  constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
   if (!std::filesystem::exists(path + "-wal", ignored)) return {cat(uri, "?immutable=1"), kReadOnly};
-  if (std::filesystem::exists(path + "-shm", ignored)) return {cat(uri, "?readonly_shm=1"), kReadOnly};
   return {uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, true};
 }
+
+HowToOpen with_shared_index(const std::string& path) { return {cat(file_uri(path), "?readonly_shm=1"), kReadOnly}; }
 
 // The leading "./" keeps a folder named like a URI from being read as one.
 HowToOpen for_writing(const std::string& path) {
@@ -72,17 +76,29 @@ HowToOpen for_writing(const std::string& path) {
 SqlConnection::SqlConnection(const std::string& path, Opening opening)
     : name_(path.empty() ? ":memory:" : path), connection_(nullptr, sqlite3_close) {
   const bool untouched = opening == Opening::untouched && !path.empty();
-  const auto [file, flags, index_in_memory] = untouched ? without_touching(path) : for_writing(path);
+  const HowToOpen how = untouched ? without_touching(path) : for_writing(path);
+  open(how.file, how.flags);
+  if (!untouched) return;
+  // Before the first read, which would otherwise make the index.
+  if (how.index_in_memory) {
+    run("PRAGMA locking_mode = EXCLUSIVE");
+    if (sqlite3_exec(connection_.get(), "SELECT 1 FROM sqlite_master LIMIT 1", nullptr, nullptr, nullptr) ==
+        SQLITE_BUSY) {
+      statements_.clear();
+      const HowToOpen shared = with_shared_index(path);
+      open(shared.file, shared.flags);
+    }
+  }
+  run("PRAGMA query_only = 1");
+}
+
+void SqlConnection::open(const std::string& file, int flags) {
   sqlite3* opened = nullptr;
   const int status = sqlite3_open_v2(file.c_str(), &opened, flags | SQLITE_OPEN_NOMUTEX, nullptr);
   connection_.reset(opened);
   check(status);
   sqlite3_busy_timeout(opened, kBusyMillis);
   sqlite3_db_config(opened, SQLITE_DBCONFIG_NO_CKPT_ON_CLOSE, 1, nullptr);
-  if (!untouched) return;
-  // Before the first read, which would otherwise make the index.
-  if (index_in_memory) run("PRAGMA locking_mode = EXCLUSIVE");
-  run("PRAGMA query_only = 1");
 }
 
 std::vector<std::string> SqlConnection::run(const char* sql, Parameters parameters) {

@@ -56,6 +56,8 @@ class SqlConnection {
  private:
   using Statement = std::unique_ptr<sqlite3_stmt, decltype(&sqlite3_finalize)>;
 
+  void open(const std::string& file, int flags);
+
   sqlite3_stmt* prepared(const char* sql);
   void check(int status) const;
 

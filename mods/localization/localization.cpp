@@ -29,8 +29,11 @@ Localization::Localization(Engine& engine) {
     ++count;
   }
 
-  // The game does not need the report, so a failure to write it is no error.
-  static_cast<void>(engine.folder.write("untranslated.txt", translated + untranslated));
+  // Only once the world has started, so that a start that is refused or killed leaves no file of a world behind. The
+  // game does not need the report, so a failure to write it is no error.
+  engine.hooks.loaded.add([&engine, report = translated + untranslated] {
+    static_cast<void>(engine.folder.write("untranslated.txt", report));
+  });
   engine.log.print(cat("Названия блоков, предметов, инструментов и крафтов переведены! (Всего ", count, ")"));
   engine.log.print("[OK] Localization loaded");
 }

@@ -37,25 +37,44 @@ struct FileCopies : testing::Test {
   const std::string path = temporary.path_of("world");
 };
 
+// A folder in the file's place is what a file that cannot be read is to root, who reads any file whatever its mode.
 TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
   struct Case {
     const char* what;
     std::optional<std::string> before;
     std::function<void(WorldFolder&)> after_the_commit;
     std::string seen_after_the_start;
-    std::vector<std::string> newer;
+    std::vector<std::string> newer = {};
+    bool unreadable_at_the_save = false;
   };
+  const std::string file = cat(path, "/notes");
   const auto nothing = [](WorldFolder&) {};
   const auto publish = [](WorldFolder& folder) { ASSERT_EQ(folder.publish(), std::nullopt); };
+  const auto edit = [&](WorldFolder&) { ASSERT_EQ(write_file(file, "edited"), std::nullopt); };
   const Case cases[] = {
-      {"killed before the rename", "old", nothing, "new", {}},
-      {"killed before the first file", std::nullopt, nothing, "new", {}},
-      {"killed after the rename", "old", publish, "new", {}},
-      {"edited by another program",
-       "old",
-       [&](WorldFolder&) { ASSERT_EQ(write_file(cat(path, "/notes"), "edited"), std::nullopt); },
-       "edited",
-       {"notes"}},
+      {"killed before the rename", "old", nothing, "new"},
+      {"killed before the first file", std::nullopt, nothing, "new"},
+      {"killed after the rename", "old", publish, "new"},
+      {"removed after the commit", "old", [&](WorldFolder&) { std::filesystem::remove(file); }, "new"},
+      {"unreadable at the save, and readable again",
+       std::nullopt,
+       [&](WorldFolder&) {
+         std::filesystem::remove(file);
+         ASSERT_EQ(write_file(file, "old"), std::nullopt);
+       },
+       "new",
+       {},
+       true},
+      {"edited by another program", "old", edit, "edited", {"notes"}},
+      {"edited by another program after a save that could not read it",
+       std::nullopt,
+       [&](WorldFolder& folder) {
+         std::filesystem::remove(file);
+         edit(folder);
+       },
+       "new",
+       {},
+       true},
   };
   for (const Case& test : cases) {
     std::filesystem::remove_all(path);
@@ -65,6 +84,7 @@ TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
       if (test.before) {
         ASSERT_EQ(folder.write("notes", *test.before), std::nullopt);
       }
+      if (test.unreadable_at_the_save) std::filesystem::create_directory(file);
       ASSERT_EQ(folder.stage("notes", "new"), std::nullopt);
       commit(folder, database);
       test.after_the_commit(folder);
@@ -77,6 +97,10 @@ TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
       commit(folder, database);
       ASSERT_EQ(folder.publish(), std::nullopt);
       EXPECT_EQ(read_file(folder.path_of("notes")), test.seen_after_the_start) << test.what;
+      // The copy that lost to a newer file is not thrown away.
+      EXPECT_EQ(read_file(folder.path_of(kept_aside("notes"))),
+                test.newer.empty() ? std::nullopt : std::optional<std::string>("new"))
+          << test.what;
       commit(folder, database);
     }
     EXPECT_THAT(copies(), IsEmpty()) << test.what;

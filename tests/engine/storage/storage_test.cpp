@@ -398,5 +398,56 @@ TEST_F(Storage, ADatabaseWithoutAWorldIsRefusedWhileTheFolderHoldsAWorldsFiles) 
   EXPECT_NO_THROW(Database database(folder));
 }
 
+// What a kill in a new world's first moments leaves is SQLite's own files beside a database without a world: a new
+// world again. A log that holds a world's pages beside an emptied database is no such thing, since SQLite would remove
+// it.
+TEST_F(Storage, OnlySQLitesOwnFilesBesideADatabaseWithoutAWorldAreANewWorld) {
+  struct Case {
+    const char* what;
+    std::function<void(const WorldFolder&)> leave;
+    bool refused;
+  };
+  const auto young_world_killed = [](const WorldFolder& world) { leave(world, Left::killed, "saved"); };
+  const Case cases[] = {
+      {"a journal beside an empty database",
+       [](const WorldFolder& world) {
+         ASSERT_EQ(write_file(world.path_of("world.sqlite"), ""), std::nullopt);
+         ASSERT_EQ(write_file(world.path_of("world.sqlite-journal"), std::string(512, '\0')), std::nullopt);
+       },
+       false},
+      {"a log with its header alone beside a database without a world",
+       [&](const WorldFolder& world) {
+         young_world_killed(world);
+         const std::string log = world.path_of("world.sqlite-wal");
+         std::filesystem::resize_file(log, 32);
+         std::filesystem::resize_file(world.path_of("world.sqlite"), 4096);
+       },
+       false},
+      {"a young world's log beside its emptied database",
+       [&](const WorldFolder& world) {
+         young_world_killed(world);
+         std::filesystem::resize_file(world.path_of("world.sqlite"), 0);
+       },
+       true},
+      {"a young world's log beside its removed database",
+       [&](const WorldFolder& world) {
+         young_world_killed(world);
+         std::filesystem::remove(world.path_of("world.sqlite"));
+       },
+       true},
+  };
+  for (const auto& [what, make, refused] : cases) {
+    WorldFolder world(temporary.path_of(what));
+    make(world);
+    SCOPED_TRACE(what);
+    if (refused) {
+      expect_refused(world, {"world.sqlite-wal"});
+    } else {
+      Database database(world);
+      EXPECT_FALSE(database.has_block(kNodes, kBlock));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep

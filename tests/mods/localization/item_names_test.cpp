@@ -62,6 +62,7 @@ TEST(Localization, TheReportListsTranslatedItemsFirst) {
     world.engine().items.register_craftitem(cat("test:", description[0]), item);
   }
   Localization again(world.engine());
+  world.engine().hooks.loaded.run();
 
   const std::string report = world.engine().folder.read("untranslated.txt").value();
   EXPECT_THAT(report, HasSubstr("[\"Stone\"\nmsgstr \"Камень\"\n\n"));
