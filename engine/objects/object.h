@@ -49,11 +49,11 @@ struct HpCause {
 
 struct Punch {
   Object* puncher = nullptr;
-  std::string_view cause{};  // of the harm to a player; "player" when a player punched, else "entity" if unset
   std::optional<double> seconds_since_last{};  // unset counts as a full interval
   const ToolCapabilities* tool = nullptr;
   Vec3 direction{};
-  int damage = 0;  // filled in by the engine, for Entity::on_punch
+  int damage = 0;            // filled in by the engine, for Entity::on_punch
+  std::string_view cause{};  // of the harm to a player; "player" when a player punched, else "entity" if unset
 };
 
 // A player or an entity. A pointer to one is good until the end of the step; to keep one for longer, keep its id().

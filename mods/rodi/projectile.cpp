@@ -35,7 +35,7 @@ void strike(Object& victim, Object& puncher, int damage) {
                               .groups = {{"fleshy", {.times = {{1, 1}, {2, 1}, {3, 1}}}}},
                               .damage_groups = {{"fleshy", damage}}};
   victim.punch(
-      {.puncher = &puncher, .cause = "mob", .tool = &tool, .direction = normalized(victim.pos() - puncher.pos())});
+      {.puncher = &puncher, .tool = &tool, .direction = normalized(victim.pos() - puncher.pos()), .cause = "mob"});
 }
 
 Projectile::Projectile(Rodi& rodi, const AmmoKind& kind) : rodi(rodi), kind(kind) {

@@ -67,10 +67,10 @@ Hit hit_on(const Map& map, const Blast& blast, const Object& object) {
 void punch(Object& victim, Object& effector, double damage) {
   const ToolCapabilities tool{.damage_groups = {{"fleshy", int(std::lround(damage))}}};
   victim.punch({.puncher = &effector,
-                .cause = "blast",
                 .seconds_since_last = 10000,
                 .tool = &tool,
-                .direction = normalized(victim.pos() - effector.pos())});
+                .direction = normalized(victim.pos() - effector.pos()),
+                .cause = "blast"});
 }
 
 void strike_player(Default& default_, const Blast& blast, Player& player) {
