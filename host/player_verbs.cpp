@@ -129,6 +129,34 @@ bool item_may_take_the_click(Stage& stage, const Pointed& target) {
          engine.map.def(target.under).on_rightclick && !engine.map.read_meta(target.under).has("formspec");
 }
 
+// What a right-click may change: whether the node's own action ran, and what the wielded item did instead.
+struct ClickScene {
+  static constexpr double kNear = 1.5;  // of the cell in front, for what an item sets down there
+
+  ClickScene(Stage& stage, const Pointed& target)
+      : under(stage.engine().map.get(target.under)),
+        above(stage.engine().map.get(target.above)),
+        screen(stage.player().open_form) {
+    for (const Object* object : stage.engine().objects.within(target.above.centre(), kNear))
+      near.push_back(object->id());
+  }
+
+  Node under, above;
+  std::optional<OpenForm> screen;
+  std::vector<ObjectId> near;
+};
+
+std::string what_the_item_did(Stage& stage, const Pointed& target, const ClickScene& before, std::string_view item) {
+  const Map& map = stage.engine().map;
+  if (const Node now = map.get(target.above); now != before.above && now.id != kAir)
+    return cat("placed ", map.name(target.above), " at ", format_pos(target.above));
+  for (Object* object : stage.engine().objects.within(target.above.centre(), ClickScene::kNear))
+    if (const auto* entity = as<Entity>(object);
+        entity && std::ranges::find(before.near, entity->id()) == before.near.end())
+      return cat("placed ", entity->name(), " at ", format_pos(entity->pos()), ", object #", entity->id().value);
+  return cat("the ", item, " acted");
+}
+
 std::string empty_hand_hint(Stage& stage, std::string_view node) {
   const Player& player = stage.player();
   for (int slot = 1; slot <= player.hud.hotbar_slots; ++slot)
@@ -141,19 +169,14 @@ std::string empty_hand_hint(Stage& stage, std::string_view node) {
 Json rightclick(Stage& stage, Arguments& args) {
   const Pointed target = args.more() ? args.target(stage.player()) : Pointed();
   stage.load(target);
-  const bool item_may_take = item_may_take_the_click(stage, target);
-  Map& map = stage.engine().map;
-  const Node under = target.is_node() ? map.get(target.under) : Node{},
-             above = target.is_node() ? map.get(target.above) : Node{};
-  const std::string item = stage.player().wielded().name, node = map.name(target.under);
-  const std::optional<OpenForm> screen = stage.player().open_form;
+  if (!item_may_take_the_click(stage, target)) return aim(stage, args, target, &PlayerActions::rightclick);
 
+  const ClickScene before(stage, target);
+  const std::string item = stage.player().wielded().name, node = stage.engine().map.name(target.under);
   Json reply = aim(stage, args, target, &PlayerActions::rightclick);
-  if (!item_may_take || map.get(target.under) != under || !same_screen(screen, stage.player().open_form)) return reply;
-  const Node now_above = map.get(target.above);
-  reply["did"] = now_above != above && now_above.id != kAir
-                     ? cat("placed ", map.name(target.above), " at ", format_pos(target.above))
-                     : cat("the ", item, " acted");
+  if (stage.engine().map.get(target.under) != before.under || !same_screen(before.screen, stage.player().open_form))
+    return reply;
+  reply["did"] = what_the_item_did(stage, target, before, item);
   reply["hint"] = empty_hand_hint(stage, node);
   return reply;
 }

@@ -36,14 +36,19 @@ struct ConsoleTest : testing::Test {
     engine.items.register_node("test:block", {});
     engine.items.register_node("test:other", {});
     engine.items.register_craftitem("test:gem", {});
-    // A wielded item that acts on its own when it is placed, one that puts a block in front of what it aims at, and a
-    // node with a screen of its own.
+    // Wielded items that act on their own when they are placed: one does nothing, one puts a block in front of what it
+    // aims at, one a dummy; and a node with a screen of its own.
     ItemDef rod;
     rod.on_place = [](ItemStack&, Player&, const Pointed&) {};
     engine.items.register_craftitem("test:rod", rod);
     ItemDef trowel;
     trowel.on_place = [&engine](ItemStack&, Player&, const Pointed& at) { engine.map.set(at.above, "test:block"); };
     engine.items.register_craftitem("test:trowel", trowel);
+    ItemDef seed;
+    seed.on_place = [&engine](ItemStack&, Player&, const Pointed& at) {
+      engine.objects.spawn("test:dummy", at.above.centre());
+    };
+    engine.items.register_craftitem("test:seed", seed);
     NodeDef bell;
     bell.on_rightclick = [](NodePos, Node, Player& clicker, ItemStack&) {
       clicker.show_form("test:bell", Form().label({}, "ding"));
@@ -381,6 +386,8 @@ TEST_F(ConsoleTest, AnErrorOrAClickThatDidLittleSaysWhatToTry) {
   EXPECT_THAT(rod.value("hint", ""), HasSubstr("`wield 2`"));
   ok("setslot main:1 test:trowel");
   EXPECT_EQ(ok("rightclick 2 0 0 +x")["did"], "placed test:block at (3,0,0)");
+  ok("setslot main:1 test:seed");
+  EXPECT_THAT(ok("rightclick 2 0 0")["did"].get<std::string>(), testing::StartsWith("placed test:dummy at (2,1,0), object #"));
   ok("setslot main:1");
   const Json hand = ok("rightclick 2 0 0");
   EXPECT_FALSE(hand.contains("did") || hand.contains("hint"));
