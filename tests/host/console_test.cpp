@@ -382,12 +382,12 @@ TEST_F(ConsoleTest, AnErrorOrAClickThatDidLittleSaysWhatToTry) {
   ok("set 2 0 0 test:bell");
   ok("setslot main:1 test:rod");
   const Json rod = ok("rightclick 2 0 0");
-  EXPECT_EQ(rod["did"], "the test:rod acted");
+  EXPECT_EQ(rod.value("did", ""), "the test:rod acted");
   EXPECT_THAT(rod.value("hint", ""), HasSubstr("`wield 2`"));
   ok("setslot main:1 test:trowel");
-  EXPECT_EQ(ok("rightclick 2 0 0 +x")["did"], "placed test:block at (3,0,0)");
+  EXPECT_EQ(ok("rightclick 2 0 0 +x").value("did", ""), "placed test:block at (3,0,0)");
   ok("setslot main:1 test:seed");
-  EXPECT_THAT(ok("rightclick 2 0 0")["did"].get<std::string>(), testing::StartsWith("placed test:dummy at (2,1,0), object #"));
+  EXPECT_THAT(ok("rightclick 2 0 0").value("did", ""), testing::StartsWith("placed test:dummy at (2,1,0), object #"));
   ok("setslot main:1");
   const Json hand = ok("rightclick 2 0 0");
   EXPECT_FALSE(hand.contains("did") || hand.contains("hint"));
