@@ -100,7 +100,12 @@ Pointed Arguments::target(const Player& aiming) {
   if (text_.starts_with('#')) {
     const std::string id = word("ID").substr(1);
     if (contains(id, ":")) return Pointed::at_object(nearest(id, aiming.pos()));
-    return Pointed::at_object({std::uint32_t(to_whole(id, "ID", 1, kLargestInt))});
+    const ObjectId object{std::uint32_t(to_whole(id, "ID", 1, kLargestInt))};
+    // Ids are not reused, so one that went with its land or its life stays gone.
+    if (!engine_.objects.find(object))
+      throw CommandError(cat("there is no object #", object.value),
+                         "`#NAME`, such as `#boats:boat`, aims at the nearest one of that kind; `objects` lists them");
+    return Pointed::at_object(object);
   }
   const NodePos under = node_pos();
   return Pointed::at_node(under, face());

@@ -116,6 +116,12 @@ Json json_of(const Event& event) {
       return {{"type", "death"}, {"player", event.player}};
     case Event::Type::kick:
       return {{"type", "kick"}, {"player", event.player}};
+    case Event::Type::hp: {
+      Json fields{{"type", "hp"}, {"player", event.player}, {"change", event.change}, {"hp", event.hp}};
+      if (!event.name.empty()) fields["cause"] = event.name;
+      if (!event.text.empty()) fields["by"] = event.text;
+      return fields;
+    }
   }
   return nullptr;
 }

@@ -76,7 +76,7 @@ Json fill(Stage& stage, Arguments& args) {
 Json set_hp(Stage& stage, Arguments& args) {
   const int hp = args.whole("N", 0, Player::kMaxHp);
   args.end();
-  stage.player().set_hp(hp);
+  stage.player().set_hp(hp, {.cause = "operator"});
   return {};
 }
 

@@ -116,14 +116,87 @@ Json use(Stage& stage, Arguments& args) {
   return aim(stage, args, args.more() ? args.target(stage.player()) : Pointed(), &PlayerActions::use);
 }
 
+bool same_screen(const std::optional<OpenForm>& a, const std::optional<OpenForm>& b) {
+  return a.has_value() == b.has_value() && (!a || (a->name == b->name && a->text == b->text && a->node == b->node));
+}
+
+// Whether the wielded item's own place action stands between the player and the node's own right-click action.
+bool item_may_take_the_click(Stage& stage, const Pointed& target) {
+  Engine& engine = stage.engine();
+  const Player& player = stage.player();
+  const ItemDef* wielded = engine.items.find(player.wielded().name);
+  return target.is_node() && !player.controls.sneak && wielded && wielded->on_place &&
+         engine.map.def(target.under).on_rightclick && !engine.map.read_meta(target.under).has("formspec");
+}
+
+// What a right-click may change: whether the node's own action ran, and what the wielded item did instead.
+struct ClickScene {
+  static constexpr double kNear = 1.5;  // of the cell in front, for what an item sets down there
+
+  ClickScene(Stage& stage, const Pointed& target)
+      : under(stage.engine().map.get(target.under)),
+        above(stage.engine().map.get(target.above)),
+        screen(stage.player().open_form) {
+    for (const Object* object : stage.engine().objects.within(target.above.centre(), kNear))
+      near.push_back(object->id());
+  }
+
+  Node under, above;
+  std::optional<OpenForm> screen;
+  std::vector<ObjectId> near;
+};
+
+std::string what_the_item_did(Stage& stage, const Pointed& target, const ClickScene& before, std::string_view item) {
+  const Map& map = stage.engine().map;
+  if (const Node now = map.get(target.above); now != before.above && now.id != kAir)
+    return cat("placed ", map.name(target.above), " at ", format_pos(target.above));
+  for (Object* object : stage.engine().objects.within(target.above.centre(), ClickScene::kNear))
+    if (const auto* entity = as<Entity>(object);
+        entity && std::ranges::find(before.near, entity->id()) == before.near.end())
+      return cat("placed ", entity->name(), " at ", format_pos(entity->pos()), ", object #", entity->id().value);
+  return cat("the ", item, " acted");
+}
+
+std::string empty_hand_hint(Stage& stage, std::string_view node) {
+  const Player& player = stage.player();
+  for (int slot = 1; slot <= player.hud.hotbar_slots; ++slot)
+    if (player.inventory.get("main", slot).empty())
+      return cat("to open ", node, ", wield an empty hand first: `wield ", slot, "`");
+  return cat("to open ", node, ", wield an empty hand first: `wield N` with an empty hotbar slot");
+}
+
+// Where the wielded item's own action took the click, the reply says what that did, since the node did nothing.
 Json rightclick(Stage& stage, Arguments& args) {
-  return aim(stage, args, args.more() ? args.target(stage.player()) : Pointed(), &PlayerActions::rightclick);
+  const Pointed target = args.more() ? args.target(stage.player()) : Pointed();
+  stage.load(target);
+  if (!item_may_take_the_click(stage, target)) return aim(stage, args, target, &PlayerActions::rightclick);
+
+  const ClickScene before(stage, target);
+  const std::string item = stage.player().wielded().name, node = stage.engine().map.name(target.under);
+  Json reply = aim(stage, args, target, &PlayerActions::rightclick);
+  if (stage.engine().map.get(target.under) != before.under || !same_screen(before.screen, stage.player().open_form))
+    return reply;
+  reply["did"] = what_the_item_did(stage, target, before, item);
+  reply["hint"] = empty_hand_hint(stage, node);
+  return reply;
 }
 
 Json drop(Stage& stage, Arguments& args) {
   const std::optional<int> count = args.count();
   args.end();
   stage.actions().drop(count);
+  return {};
+}
+
+// A node may show its screen only at its next tick, as a burning furnace does.
+std::string unshown_screen_hint(const PlayerActions& actions, std::initializer_list<Slot> slots) {
+  const FormContents shown = actions.screen_contents();
+  for (const Slot& slot : slots) {
+    if (slot.location.kind != InventoryLocation::Kind::node) continue;
+    if (std::ranges::none_of(shown.slots, [&](const auto& each) { return each.location == slot.location; }))
+      return cat("the screen of the node at ", format_pos(slot.location.pos),
+                 " is not shown yet; `rightclick` it, `step` until `form` shows it, then move");
+  }
   return {};
 }
 
@@ -136,7 +209,12 @@ Json move_items(Stage& stage, Arguments& args) {
   stage.load(to);
 
   const ItemStack offered = stage.player().inventory.get("craftpreview", 1);
-  const int moved = actions.move(from, to, count);
+  int moved = 0;
+  try {
+    moved = actions.move(from, to, count);
+  } catch (const ActionError& refusal) {
+    throw CommandError(refusal.what(), unshown_screen_hint(actions, {from, to}));
+  }
   Json reply{{"moved", moved}};
   // Say why nothing moved where the slots show it; anything else the game refused.
   if (moved == 0) {

@@ -91,7 +91,11 @@ Json hud(Stage& stage, Arguments& args) {
 Json form(Stage& stage, Arguments& args) {
   args.end();
   const OpenForm screen = stage.actions().screen();
-  return {{"name", screen.name}, {"text", screen.text}};
+  // A screen kept in a node's meta has no name of its own, and the game reads none, so it is named by its node here.
+  const std::string name = screen.node ? cat(stage.engine().map.name(*screen.node), "@", screen.node->x, ",",
+                                             screen.node->y, ",", screen.node->z)
+                                       : screen.name;
+  return {{"name", name}, {"text", screen.text}};
 }
 
 Json objects(Stage& stage, Arguments& args) {

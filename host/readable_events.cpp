@@ -14,11 +14,19 @@ bool is_for_current_player(Stage& stage, const Event& event) {
   return current && current->name() == event.player;
 }
 
+// "ann: HP 17 (-3, fall)"
+std::string hp_line(const Event& event) {
+  std::vector<std::string> about{cat(event.change > 0 ? "+" : "", event.change)};
+  if (!event.name.empty()) about.push_back(event.text.empty() ? event.name : cat(event.name, ' ', event.text));
+  return cat(event.player, ": HP ", event.hp, " (", join(about, ", "), ")\n");
+}
+
 std::string event_line(Stage& stage, const Event& event) {
   if (is_logged(event, "error")) return cat("error logged: ", event.text, '\n');
   if (is_logged(event, "print")) return cat(event.text, '\n');
   if (event.type == Event::Type::death) return cat(event.player, " died.\n");
   if (event.type == Event::Type::kick) return cat(event.player, " was disconnected.\n");
+  if (event.type == Event::Type::hp) return hp_line(event);
 
   const bool is_mine = is_for_current_player(stage, event);
   if (event.type == Event::Type::chat) return cat(is_mine ? "" : cat("[to ", event.player, "] "), event.text, '\n');

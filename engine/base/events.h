@@ -12,13 +12,14 @@ namespace hollowdeep {
 
 // Something that a client or the operator would be shown.
 struct Event {
-  enum class Type { log, chat, form, sound, sound_stop, particles, death, kick };
+  enum class Type { log, chat, form, sound, sound_stop, particles, death, kick, hp };
 
   Type type = Type::log;
-  std::string player{};  // who is shown it, or who died or was kicked
-  std::string name{};    // the log level, form name, sound name or particle texture
-  std::string text{};
+  std::string player{};  // who is shown it, or who died, was kicked or had a change of HP
+  std::string name{};    // the log level, form name, sound name, particle texture or what changed the HP
+  std::string text{};    // of an HP change, who or what did it, where that is known
   std::optional<Vec3> pos{};
+  int change = 0, hp = 0;  // of an HP change: by how much, and to what
 };
 
 using EventSink = std::function<void(Event)>;

@@ -10,7 +10,7 @@ void Entity::set_yaw(double yaw) {
   if (std::isfinite(yaw)) yaw_ = yaw;
 }
 
-void Entity::set_hp(int hp) { hp_ = std::max(hp, 0); }
+void Entity::set_hp(int hp, const HpCause&) { hp_ = std::max(hp, 0); }
 
 void Entity::punch(Punch punch) {
   if (!scene_) return;

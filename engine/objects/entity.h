@@ -16,7 +16,7 @@ class Entity : public Object {
   double yaw() const { return yaw_; }
   void set_yaw(double yaw);
 
-  void set_hp(int hp) final;
+  void set_hp(int hp, const HpCause& cause = {}) final;
   void punch(Punch punch) final;
   void remove();
 

@@ -40,12 +40,20 @@ struct Animation {
   double blend = 0;
 };
 
+// What changed an object's HP, where that is known: "fall", "mob", "player", "lava", "hunger", "drowning" and so on,
+// and which player, entity or node it was.
+struct HpCause {
+  std::string_view cause{};
+  std::string by{};
+};
+
 struct Punch {
   Object* puncher = nullptr;
   std::optional<double> seconds_since_last{};  // unset counts as a full interval
   const ToolCapabilities* tool = nullptr;
   Vec3 direction{};
-  int damage = 0;  // filled in by the engine, for Entity::on_punch
+  int damage = 0;            // filled in by the engine, for Entity::on_punch
+  std::string_view cause{};  // of the harm to a player; "player" when a player punched, else "entity" if unset
 };
 
 // A player or an entity. A pointer to one is good until the end of the step; to keep one for longer, keep its id().
@@ -73,7 +81,7 @@ class Object {
 
   int hp() const { return hp_; }
   // Bypasses armour, and never goes below 0. An entity at 0 stays until it is punched or removes itself.
-  virtual void set_hp(int hp) = 0;
+  virtual void set_hp(int hp, const HpCause& cause = {}) = 0;
   // Deals the tool's damage through the armour groups.
   virtual void punch(Punch punch) = 0;
 

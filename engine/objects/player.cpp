@@ -28,17 +28,34 @@ Player::Player(std::string name, const Items& items) : Object(true), inventory(i
   inventory.set_size("craftpreview", 1);
 }
 
-void Player::set_hp(int hp) {
+void Player::set_hp(int hp, const HpCause& cause) {
   hp = std::clamp(hp, 0, kMaxHp);
   if (scene_ && hp < hp_ && !scene_->server.damage_enabled()) return;
   const bool dies = hp == 0 && hp_ > 0;
+  const int change = hp - hp_;
   hp_ = hp;
+  if (scene_ && change != 0)
+    scene_->sink({.type = Event::Type::hp,
+                  .player = name_,
+                  .name = std::string(cause.cause),
+                  .text = cause.by,
+                  .change = change,
+                  .hp = hp});
   if (!dies || !scene_) return;
   scene_->sink({.type = Event::Type::death, .player = name_});
   scene_->log.guard("death", [this] { scene_->server.died(*this); });
 }
 
-void Player::punch(Punch punch) { set_hp(hp_ - damage_from(punch)); }
+void Player::punch(Punch punch) {
+  HpCause cause{.cause = punch.cause};
+  if (const Player* puncher = as_player(punch.puncher)) {
+    cause = {.cause = "player", .by = puncher->name()};
+  } else if (const auto* entity = dynamic_cast<const Entity*>(punch.puncher)) {
+    if (cause.cause.empty()) cause.cause = "entity";
+    cause.by = entity->name();
+  }
+  set_hp(hp_ - damage_from(punch), cause);
+}
 
 void Player::set_breath(int breath) { breath_ = std::clamp(breath, 0, kMaxBreath); }
 
@@ -82,16 +99,20 @@ void Player::breathe(Millis step) {
   const int needed = periods(without_air_, step, kBreathLasts);
   const int missing = needed - breath_;
   set_breath(breath_ - needed);
-  if (missing > 0) set_hp(hp_ - missing * drowning);
+  if (missing > 0)
+    set_hp(hp_ - missing * drowning, {.cause = "drowning", .by = scene_->map.name(node_at(raised(pos(), kEyeHeight)))});
 }
 
 void Player::suffer_from_nodes(Millis step) {
   int harm = 0;
-  for (const double height : {0.1, 0.9, kEyeHeight})
-    harm = std::max(harm, scene_->map.def(node_at(raised(pos(), height))).damage_per_second);
+  NodePos harming;
+  for (const double height : {0.1, 0.9, kEyeHeight}) {
+    const NodePos at = node_at(raised(pos(), height));
+    if (const int here = scene_->map.def(at).damage_per_second; here > harm) harm = here, harming = at;
+  }
   // The second runs on while the player is out of harm, or hopping in and out would be free.
   const int seconds = periods(since_harm_, step, kHarmPeriod);
-  if (harm > 0 && seconds > 0) set_hp(hp_ - seconds * harm);
+  if (harm > 0 && seconds > 0) set_hp(hp_ - seconds * harm, {.cause = "node", .by = scene_->map.name(harming)});
 }
 
 }  // namespace hollowdeep

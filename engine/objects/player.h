@@ -51,7 +51,8 @@ class Player final : public Object {
 
   const std::string& name() const { return name_; }
 
-  void set_hp(int hp) override;  // reaching 0 runs the death hooks
+  // Every change is reported, with its cause where the caller gives one. Reaching 0 runs the death hooks.
+  void set_hp(int hp, const HpCause& cause = {}) override;
   void punch(Punch punch) override;
   int breath() const { return breath_; }
   void set_breath(int breath);

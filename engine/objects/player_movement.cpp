@@ -100,7 +100,7 @@ void Player::move(double seconds) {
 void Player::land() {
   constexpr double kRounding = 1e-6;  // a fall is the sum of many steps
   const double excess = std::exchange(fallen_, 0) - kHarmlessFall - physics.fall_tolerance + kRounding;
-  if (excess >= 1) set_hp(hp_ - int(std::min<double>(excess, kMaxHp)));
+  if (excess >= 1) set_hp(hp_ - int(std::min<double>(excess, kMaxHp)), {.cause = "fall"});
 }
 
 }  // namespace hollowdeep

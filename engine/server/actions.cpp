@@ -115,12 +115,13 @@ ItemEntity* spawn_item(Engine& engine, Vec3 pos, const ItemStack& stack) {
 
 ItemAction item_eat(Engine& engine, int points, std::string_view replacement) {
   return [&engine, points, left = ItemStack(replacement)](ItemStack& stack, Player& eater, const Pointed&) {
+    const std::string eaten = stack.name;
     if (stack.take().empty()) return;
     if (stack.empty())
       stack = left;
     else if (!left.empty())
       engine.give_or_drop(eater, left);
-    eater.set_hp(eater.hp() + points);
+    eater.set_hp(eater.hp() + points, {.cause = "food", .by = std::string(eaten)});
   };
 }
 

@@ -143,7 +143,7 @@ bool Server::shutdown() {
 void Server::respawn_the_dead() {
   for (Player* player : engine_.objects.players()) {
     if (player->hp() > 0) continue;
-    player->set_hp(Player::kMaxHp);
+    player->set_hp(Player::kMaxHp, {.cause = "respawn"});
     player->set_breath(Player::kMaxBreath);
     bool placed = false;
     engine_.hooks.respawn.run(*player, placed);

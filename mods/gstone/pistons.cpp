@@ -36,7 +36,12 @@ class Piston {
     const bool signalled = gstone_.get_level(pos) > 0, solid_back = is_full_cube(map_.def(back));
     engine_.after(0, [=, *this] {
       if (map_.get(pos) != node) return;
-      if (signalled || (solid_back && gstone_.get_level(back) >= kFullLevel - 1)) extend(pos);
+      const bool from_back = solid_back && gstone_.get_level(back) >= kFullLevel - 1;
+      if (!signalled && !from_back) return;
+      extend(pos);
+      // A signal that ended before the push (a lever that fell off, or was flipped back) told the piston so while it
+      // was still in, so it asks again once it is out.
+      if (!from_back && map_.get(pos).id == extended_) check_retraction(pos);
     });
   }
 

@@ -29,13 +29,17 @@ NodeShape shape_for(double setting) {
   return boxes_in(16, boxes);
 }
 
-// The input is not read again when the delay ends, so even a short pulse gets through.
+// The input is not read again when the delay ends, so even a short pulse gets through. A pulse that ended meanwhile
+// told the repeater so before it switched, so it reads its input once more then, and a lever that fell off leaves
+// nothing lit.
 void follow_input(Gstone& gstone, Repeater repeater, ContentId switched, NodePos pos) {
   const Node node = gstone.engine.map.get(pos);
   const NodePos input[] = {-get_facedir_dir(node.param2)};
   if ((gstone.get_level(pos, input) > 0) == repeater.on) return;
   gstone.engine.after(kDelayPerSetting * (repeater.setting - 1), [=, &gstone] {
-    if (gstone.switch_form(pos, node.id, switched)) gstone.set_level(pos, repeater.on ? 0 : kFullLevel, true);
+    if (!gstone.switch_form(pos, node.id, switched)) return;
+    gstone.set_level(pos, repeater.on ? 0 : kFullLevel, true);
+    gstone.update(pos);
   });
 }
 

@@ -34,7 +34,8 @@ void strike(Object& victim, Object& puncher, int damage) {
   const ToolCapabilities tool{.max_drop_level = 1,
                               .groups = {{"fleshy", {.times = {{1, 1}, {2, 1}, {3, 1}}}}},
                               .damage_groups = {{"fleshy", damage}}};
-  victim.punch({.puncher = &puncher, .tool = &tool, .direction = normalized(victim.pos() - puncher.pos())});
+  victim.punch(
+      {.puncher = &puncher, .tool = &tool, .direction = normalized(victim.pos() - puncher.pos()), .cause = "mob"});
 }
 
 Projectile::Projectile(Rodi& rodi, const AmmoKind& kind) : rodi(rodi), kind(kind) {

@@ -66,7 +66,11 @@ Hit hit_on(const Map& map, const Blast& blast, const Object& object) {
 
 void punch(Object& victim, Object& effector, double damage) {
   const ToolCapabilities tool{.damage_groups = {{"fleshy", int(std::lround(damage))}}};
-  victim.punch({&effector, 10000, &tool, normalized(victim.pos() - effector.pos())});
+  victim.punch({.puncher = &effector,
+                .seconds_since_last = 10000,
+                .tool = &tool,
+                .direction = normalized(victim.pos() - effector.pos()),
+                .cause = "blast"});
 }
 
 void strike_player(Default& default_, const Blast& blast, Player& player) {

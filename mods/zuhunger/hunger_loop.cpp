@@ -75,10 +75,10 @@ class HungerLoop {
   }
 
   // Harm from within never kills, and spares the armour.
-  void waste_away(Player& player) const {
+  void waste_away(Player& player, std::string_view cause) const {
     if (player.hp() <= 1) return;
     d_.nowear.set(player);
-    player.set_hp(player.hp() - 1);
+    player.set_hp(player.hp() - 1, {.cause = cause});
   }
 
   void starve_to_death(const Turn& turn) const {
@@ -90,7 +90,7 @@ class HungerLoop {
                   .ru = cat("Никто так и не покормил бедняжку ", player.name())});
     sate(player);
     d_.food_exhaustion[player] = 0;
-    player.set_hp(0);
+    player.set_hp(0, {.cause = "hunger"});
   }
 
   void start_poisoning(Turn& turn) const {
@@ -102,7 +102,7 @@ class HungerLoop {
     d_.hunger_timers[player] = kPoisoningSeconds;
     d_.sprinting.set(player);  // every step is as tiring as a sprint
     colour_food_bar(d_, player);
-    if (new_second_ && player.hp() > 1) player.set_hp(player.hp() - 1);
+    if (new_second_ && player.hp() > 1) player.set_hp(player.hp() - 1, {.cause = "poison"});
   }
 
   void run_poisoning(const Turn& turn) const {
@@ -114,7 +114,7 @@ class HungerLoop {
       d_.sprinting.erase(turn.player);
       colour_food_bar(d_, turn.player);
     } else if (new_second_) {
-      waste_away(turn.player);
+      waste_away(turn.player, "poison");
     }
   }
 
@@ -156,9 +156,9 @@ class HungerLoop {
     if (!period_passed(d_.foodTickTimer[player], turn.seconds, d_.foodTickTimerMax.get(player))) return;
 
     if (well_fed && player.hp() > 0)
-      player.set_hp(player.hp() + 1);
+      player.set_hp(player.hp() + 1, {.cause = "food"});
     else if (is_starving(player))
-      waste_away(player);
+      waste_away(player, "hunger");
   }
 
   void charge_activity(Turn& turn) const {

@@ -36,6 +36,24 @@ struct ConsoleTest : testing::Test {
     engine.items.register_node("test:block", {});
     engine.items.register_node("test:other", {});
     engine.items.register_craftitem("test:gem", {});
+    // Wielded items that act on their own when they are placed: one does nothing, one puts a block in front of what it
+    // aims at, one a dummy; and a node with a screen of its own.
+    ItemDef rod;
+    rod.on_place = [](ItemStack&, Player&, const Pointed&) {};
+    engine.items.register_craftitem("test:rod", rod);
+    ItemDef trowel;
+    trowel.on_place = [&engine](ItemStack&, Player&, const Pointed& at) { engine.map.set(at.above, "test:block"); };
+    engine.items.register_craftitem("test:trowel", trowel);
+    ItemDef seed;
+    seed.on_place = [&engine](ItemStack&, Player&, const Pointed& at) {
+      engine.objects.spawn("test:dummy", at.above.centre());
+    };
+    engine.items.register_craftitem("test:seed", seed);
+    NodeDef bell;
+    bell.on_rightclick = [](NodePos, Node, Player& clicker, ItemStack&) {
+      clicker.show_form("test:bell", Form().label({}, "ding"));
+    };
+    engine.items.register_node("test:bell", bell);
     engine.recipes.shapeless("test:block 2", {"test:gem"});
     engine.objects.register_entity<Dummy>("test:dummy");
     engine.detached.create("vault").set_size("shelf", 2);
@@ -343,6 +361,53 @@ TEST_F(ConsoleTest, TheViewsLegendExplainsOnlyWhatItShows) {
   EXPECT_THAT(view, AllOf(Not(HasSubstr("test:other")), Not(HasSubstr("an entity"))));
   ok("spawn test:dummy 1 0.5 1");
   EXPECT_THAT(read("view 1"), AllOf(HasSubstr("\n..*\n.@.\n"), HasSubstr("an entity")));
+}
+
+TEST_F(ConsoleTest, EveryChangeOfHpIsAnEventWithItsCause) {
+  const Json set = ok("sethp 15");
+  EXPECT_EQ(set["events"],
+            Json::array({{{"type", "hp"}, {"player", "ann"}, {"change", -5}, {"hp", 15}, {"cause", "operator"}}}));
+  EXPECT_EQ(read("sethp 15"), "");  // no change, no event
+  ok("goto 0 9 0");
+  EXPECT_THAT(read("step 3"), HasSubstr("ann: HP 11 (-4, fall)\n"));
+  player().set_hp(12);  // as a unit might, without a cause
+  EXPECT_EQ(read("step"), "ann: HP 12 (+1)\n");
+}
+
+TEST_F(ConsoleTest, AnErrorOrAClickThatDidLittleSaysWhatToTry) {
+  const Json gone = console.run("rightclick #4000").json();
+  EXPECT_EQ(gone["error"], "there is no object #4000");
+  EXPECT_THAT(gone.value("hint", ""), HasSubstr("`#NAME`, such as `#boats:boat`"));
+
+  ok("set 2 0 0 test:bell");
+  ok("setslot main:1 test:rod");
+  const Json rod = ok("rightclick 2 0 0");
+  EXPECT_EQ(rod.value("did", ""), "the test:rod acted");
+  EXPECT_THAT(rod.value("hint", ""), HasSubstr("`wield 2`"));
+  ok("setslot main:1 test:trowel");
+  EXPECT_EQ(ok("rightclick 2 0 0 +x").value("did", ""), "placed test:block at (3,0,0)");
+  ok("setslot main:1 test:seed");
+  EXPECT_THAT(ok("rightclick 2 0 0").value("did", ""), testing::StartsWith("placed test:dummy at (2,1,0), object #"));
+  ok("setslot main:1");
+  const Json hand = ok("rightclick 2 0 0");
+  EXPECT_FALSE(hand.contains("did") || hand.contains("hint"));
+  EXPECT_EQ(ok("form")["name"], "test:bell");
+
+  // A screen that shows the node, but not that list, has nothing to wait for.
+  const auto hint_of = [&](const char* move) { return console.run(move).hint; };
+  EXPECT_THAT(hint_of("move main:1 src:1@2,0,0"), HasSubstr("`step` until `form` shows it"));
+  player().show_form("test", Form(5, 5).list(node_inventory({2, 0, 0}), "dst", {0, 0, 1, 1}));
+  EXPECT_THAT(console.run("move main:1 src:1@2,0,0").error.value_or(""), HasSubstr("does not show the slot"));
+  EXPECT_EQ(hint_of("move main:1 src:1@2,0,0"), "");
+}
+
+TEST_F(ConsoleTest, AScreenKeptInANodeIsNamedByItsNode) {
+  EXPECT_EQ(ok("form")["name"], "");
+  ok("set 0 0 -2 test:block");
+  ok("setmeta 0 0 -2 formspec size[9,7]label[0,0;Shelf]");
+  ok("rightclick 0 0 -2");
+  EXPECT_EQ(ok("form")["name"], "test:block@0,0,-2");
+  EXPECT_THAT(read("form"), HasSubstr("Screen of test:block at (0,0,-2)"));
 }
 
 }  // namespace

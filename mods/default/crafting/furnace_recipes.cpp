@@ -23,9 +23,9 @@ constexpr CookingRow kCooking[] = {
     {"default:mushroom_soup_cooked", "default:mushroom_soup", 10},
     {"default:palm_wax", "default:palmleaves", 10},
     {"ghosts:ectoplasm 2", "ghosts:ghostly_block", 3},
-    {"fishing:fish", "fishing:fish_raw", 2},
-    {"fishing:shark_cooked", "fishing:shark", 2},
-    {"fishing:pike_cooked", "fishing:pike", 2},
+    {"fishing:fish_cooked", "fishing:fish_raw", 2},
+    {"fishing:shark_fish_cooked", "fishing:shark", 2},
+    {"fishing:pike_fish_cooked", "fishing:pike", 2},
     {"farming:potato_baked", "farming:potato"},
     {"farming:bread", "farming:dough"},
 };

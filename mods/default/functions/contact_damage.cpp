@@ -41,7 +41,8 @@ class ContactDamage {
 
       if (int* lavaward = default_.buffs.lavaward.find(*wearer)) --*lavaward;
       if (!default_.statuses.has(*wearer)) init_status(default_, *wearer);
-      if (const int damage = damage_to(*wearer, node)) object->set_hp(object->hp() - damage);
+      if (const int damage = damage_to(*wearer, node))
+        object->set_hp(object->hp() - damage, {.cause = cause_of(node), .by = default_.engine.items.name(node)});
     }
   }
 
@@ -57,6 +58,12 @@ class ContactDamage {
           is_protected(default_.buffs, wearer, hazard.protection) ? 0 : *damage + default_.statuses[wearer].lava_damage;
     }
     return damage.value_or(0);
+  }
+
+  std::string_view cause_of(Node node) const {
+    for (std::size_t i = 0; i < std::size(kHazards); ++i)
+      if (named_[i].contains(node)) return kHazards[i].word;
+    return {};
   }
 
   Default& default_;

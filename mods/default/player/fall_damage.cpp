@@ -26,7 +26,7 @@ void land(Default& d, Player& player, double height, int water) {
 
   const int damage = to_int(height - allowance);
   d.engine.log.print(cat(player.name(), " got damaged:\t", damage));
-  player.set_hp(player.hp() - damage);
+  player.set_hp(player.hp() - damage, {.cause = "fall"});
 }
 
 }  // namespace

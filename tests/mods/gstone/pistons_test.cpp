@@ -102,5 +102,32 @@ TEST_F(Pistons, ASignalIntoTheBlockBehindExtendsOne) {
   EXPECT_EQ(world.node(kEast), "gstone:piston_pusher");
 }
 
+// However the lever's signal ends within the step that it began, the piston does not stay out without it.
+TEST_F(Pistons, ASignalThatEndsBeforeThePushLeavesThePistonIn) {
+  const struct {
+    const char* how;
+    std::function<void()> ends;
+  } kEnds[] = {
+      {"falls off", [&] { click(kNorth); }},  // as it was set, it hangs from the air above
+      {"dug", [&] { click(kNorth), ann.dig(kNorth); }},
+      {"flipped back", [&] { click(kNorth), click(kNorth); }},
+      {"set over", [&] { click(kNorth), world.set(kNorth, "air"); }},
+  };
+  for (const auto& [piston, back_to_start] :
+       {std::pair{"gstone:piston_off", false}, {"gstone:piston_off_sticky", true}})
+    for (const auto& row : kEnds) {
+      SCOPED_TRACE(cat(piston, ", ", row.how));
+      world.fill({{-1, 0, -1}, {3, 1, 1}}, "air");
+      build(piston);
+      if (std::string_view(row.how) == "falls off") world.set(kNorth, "gstone:lever_off");
+      world.set(kEast, "default:stone");
+      row.ends();
+      world.step(2);
+      EXPECT_EQ(world.node({0, 0, 0}), piston);
+      EXPECT_EQ(world.node(kEast), back_to_start ? "default:stone" : "air");
+      EXPECT_NE(world.node(kNorth), "gstone:lever_on");
+    }
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone

@@ -105,6 +105,21 @@ TEST_F(Circuit, ARepeaterFeedsItsFrontAfterItsDelay) {
   EXPECT_EQ(world.node({1, 0, 1}), "gstone:lamp");
 }
 
+// A pulse shorter than the delay gets through, and ends as the repeater's own does.
+TEST_F(Circuit, ARepeaterPassesOnAShortPulseAndLetsItGo) {
+  put("gstone:lever_off", {0, 0, 0});
+  put("gstone:repeater_off_1", {1, 0, 0});
+  put("gstone:lamp", {2, 0, 0});
+  click({0, 0, 0});
+  click({0, 0, 0});
+  world.step();
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:lamp_on");
+  world.step(1);
+  EXPECT_EQ(world.node({1, 0, 0}), "gstone:repeater_off_1");
+  EXPECT_EQ(world.node({2, 0, 0}), "gstone:lamp");
+  EXPECT_EQ(level({1, 0, 0}), 0);
+}
+
 TEST_F(Circuit, AHugeWallOfLampsGoesOutWithoutExhaustingTheStack) {
   const Area wall{{1, 0, 0}, {30, 19, 19}};
   world.fill(wall, "gstone:lamp_on");

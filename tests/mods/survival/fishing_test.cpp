@@ -100,5 +100,29 @@ TEST_F(Fishing, ThePoleIsSetDownOnlyWhereThereIsRoom) {
   EXPECT_TRUE(ann->wielded().empty());
 }
 
+// What the furnace makes of a catch feeds through the food table, and the ids that stored worlds hold still name it.
+TEST(Catch, EachCookedFeedsAtLeastAsMuchAsItsRawForm) {
+  SurvivalWorld world;
+  const auto food_from = [&](std::string_view item) {
+    world.set_food(5, 1);
+    world.ann.wield(item);
+    world.ann.use();
+    EXPECT_TRUE(world.ann->wielded().empty()) << item;
+    return world.food() - 5;
+  };
+  for (const char* raw : {"fishing:fish_raw", "fishing:pike", "fishing:shark"}) {
+    const ItemStack cooked = world.engine().recipes.cook(ItemStack(raw)).output;
+    SCOPED_TRACE(cooked.name);
+    const double from_raw = food_from(raw), from_cooked = food_from(cooked.name);
+    EXPECT_GT(from_cooked, 0);
+    EXPECT_GE(from_cooked, from_raw);
+  }
+  for (const char* former : {"fishing:fish", "fishing:shark_cooked", "fishing:pike_cooked"}) {
+    SCOPED_TRACE(former);
+    EXPECT_THAT(world.engine().items.resolve(former), EndsWith("fish_cooked"));
+    EXPECT_GT(food_from(former), 0);
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep

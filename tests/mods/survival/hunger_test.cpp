@@ -239,7 +239,7 @@ TEST(Eating, FoodsGiveWhatTheirLastMatchingRowSays) {
 TEST(Eating, AFullPlayerEatsNothingAndFoodWithoutARowHeals) {
   SurvivalWorld world;
   world.ann->set_hp(10);
-  for (const char* item : {"default:steak", "fishing:pike_cooked"}) {
+  for (const char* item : {"default:steak", "fishing:pike"}) {
     world.ann.wield(item);
     world.ann.use();
     EXPECT_EQ(world.ann.count(item), 1);
@@ -247,7 +247,7 @@ TEST(Eating, AFullPlayerEatsNothingAndFoodWithoutARowHeals) {
 
   world.food() = 10;
   world.ann.use();
-  EXPECT_EQ(world.ann->hp(), 16);
+  EXPECT_EQ(world.ann->hp(), 12);
   world.ann.wield("default:bucket_cactus");
   world.ann.use();
   EXPECT_EQ(world.ann->wielded().name, "zubucket:bucket");
