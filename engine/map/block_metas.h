@@ -58,7 +58,7 @@ class BlockMetas {
   std::vector<Record> records_;
   std::vector<std::uint16_t> holders_;  // by slot; a free slot has none
   std::vector<std::uint16_t> free_;
-  std::vector<Listed> listed_;  // by cell, while there are few
+  std::vector<Listed> listed_;                                      // by cell, while there are few
   std::unique_ptr<std::array<std::uint16_t, kBlockVolume>> index_;  // slot + 1 by cell, 0 for none
   std::size_t held_ = 0;
   int last_ = -1;  // the slot last given, which the next node of a run most likely shares
