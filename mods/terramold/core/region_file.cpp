@@ -35,18 +35,51 @@ void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, s
   text += '}';
 }
 
-void place_entry(Map& map, NodePos origin, const Entry& entry, ContentId id) {
-  const NodePos pos = origin + entry.offset;
-  if (map.set(pos, Node{id, entry.param1, entry.param2}) && entry.meta)
-    map.share_meta(pos, SharedMeta(meta_from_table(map.items(), *entry.meta)));
-}
+// Entries that share a meta table give their nodes one record.
+class Placing {
+ public:
+  Placing(Map& map, NodePos origin) : map_(map), origin_(origin) {}
 
-void check_room_for_names(const Items& items, const Entries& entries) {
-  std::unordered_set<std::string_view> unknown;
-  for (const Entry& entry : entries)
-    if (!items.find_node(entry.name)) unknown.insert(entry.name);
-  if (items.id_count() + unknown.size() > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
-}
+  void place(const Entry& entry, ContentId id) {
+    const NodePos pos = origin_ + entry.offset;
+    if (!map_.set(pos, Node{id, entry.param1, entry.param2}) || !entry.meta) return;
+    if (entry.meta != table_) {
+      table_ = entry.meta;
+      record_.emplace(meta_from_table(map_.items(), *entry.meta));
+    }
+    map_.share_meta(pos, *record_);
+  }
+
+ private:
+  Map& map_;
+  NodePos origin_;
+  std::shared_ptr<const notation::Value> table_;
+  std::optional<SharedMeta> record_;
+};
+
+// The file is read through once before anything is placed, for the box and, given `items`, the room for new names.
+class FirstReading {
+ public:
+  explicit FirstReading(NodePos origin, const Items* items = nullptr) : items_(items), origin_(origin) {}
+
+  void add(const Entry& entry) {
+    const NodePos pos = origin_ + entry.offset;
+    extent_.box = extent_.box ? Area{Area::between(extent_.box->min, pos).min, Area::between(extent_.box->max, pos).max}
+                              : Area{pos, pos};
+    ++extent_.entries;
+    if (items_ && !items_->find_node(entry.name)) unknown_.insert(entry.name);
+  }
+  const Extent& extent() const { return extent_; }
+  void check_room_for_names() const {
+    if (items_->id_count() + unknown_.size() > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
+  }
+
+ private:
+  const Items* items_;
+  NodePos origin_;
+  Extent extent_;
+  std::unordered_set<std::string> unknown_;
+};
 
 }  // namespace
 
@@ -67,27 +100,35 @@ SavedRegion serialize(Map& map, const Area& region) {
   return saved;
 }
 
-std::optional<Area> allocate_with_nodes(NodePos origin, const Entries& entries) {
-  if (entries.empty()) return std::nullopt;
-  Area box{entries.front().offset, entries.front().offset};
-  for (const Entry& entry : entries)
-    box = {Area::between(box.min, entry.offset).min, Area::between(box.max, entry.offset).max};
-  return box.moved(origin);
+std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text) {
+  FirstReading reading(origin);
+  if (!read_schematic(text, [&](const Entry& entry) { reading.add(entry); })) return std::nullopt;
+  return reading.extent();
 }
 
-Count place_entries(Map& map, NodePos origin, const Entries& entries) {
-  check_room_for_names(map.items(), entries);
-  if (const auto box = allocate_with_nodes(origin, entries)) keep_loaded(map, *box);
-  std::vector<const Entry*> linked;
-  for (const Entry& entry : entries) {
+Extent extent_of(NodePos origin, const Entries& entries) {
+  FirstReading reading(origin);
+  for (const Entry& entry : entries) reading.add(entry);
+  return reading.extent();
+}
+
+std::optional<Count> place_entries(Map& map, NodePos origin, std::string_view text) {
+  FirstReading reading(origin, &map.items());
+  if (!read_schematic(text, [&](const Entry& entry) { reading.add(entry); })) return std::nullopt;
+  reading.check_room_for_names();
+  if (const auto& box = reading.extent().box) keep_loaded(map, *box);
+
+  Placing placing(map, origin);
+  Entries linked;
+  read_schematic(text, [&](const Entry& entry) {
     const ContentId id = map.items().id(entry.name);
-    place_entry(map, origin, entry, id);
-    if (map.items().def(id).after_destruct) linked.push_back(&entry);
-  }
-  for (const Entry* entry : linked)
-    if (const ContentId id = map.items().id(entry->name); got_lost(map, origin + entry->offset, id))
-      place_entry(map, origin, *entry, id);
-  return Count(entries.size());
+    placing.place(entry, id);
+    if (map.items().def(id).after_destruct) linked.push_back(entry);
+  });
+  for (const Entry& entry : linked)
+    if (const ContentId id = map.items().id(entry.name); got_lost(map, origin + entry.offset, id))
+      placing.place(entry, id);
+  return reading.extent().entries;
 }
 
 bool check_filename(std::string_view name) {
