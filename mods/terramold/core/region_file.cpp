@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <iterator>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/base/letters.h"
 #include "mods/terramold/core/meta_table.h"
@@ -35,50 +35,85 @@ void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, s
   text += '}';
 }
 
-// Entries that share a meta table give their nodes one record.
-class Placing {
+// The box of a file's entries, and their count.
+class Measuring {
  public:
-  Placing(Map& map, NodePos origin) : map_(map), origin_(origin) {}
-
-  void place(const Entry& entry, ContentId id) {
-    const NodePos pos = origin_ + entry.offset;
-    if (!map_.set(pos, Node{id, entry.param1, entry.param2}) || !entry.meta) return;
-    if (entry.meta != table_) {
-      table_ = entry.meta;
-      record_.emplace(meta_from_table(map_.items(), *entry.meta));
-    }
-    map_.share_meta(pos, *record_);
-  }
-
- private:
-  Map& map_;
-  NodePos origin_;
-  std::shared_ptr<const notation::Value> table_;
-  std::optional<SharedMeta> record_;
-};
-
-// The file is read through once before anything is placed, for the box and, given `items`, the room for new names.
-class FirstReading {
- public:
-  explicit FirstReading(NodePos origin, const Items* items = nullptr) : items_(items), origin_(origin) {}
+  explicit Measuring(NodePos origin) : origin_(origin) {}
 
   void add(const Entry& entry) {
     const NodePos pos = origin_ + entry.offset;
     extent_.box = extent_.box ? Area{Area::between(extent_.box->min, pos).min, Area::between(extent_.box->max, pos).max}
                               : Area{pos, pos};
     ++extent_.entries;
-    if (items_ && !items_->find_node(entry.name)) unknown_.insert(entry.name);
   }
   const Extent& extent() const { return extent_; }
-  void check_room_for_names() const {
-    if (items_->id_count() + unknown_.size() > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
+
+ private:
+  NodePos origin_;
+  Extent extent_;
+};
+
+// The entries of a file as placing needs them, a few bytes each, so that a large file is read once and never held as
+// a list of entries besides its text.
+class Placing {
+ public:
+  explicit Placing(NodePos origin) : origin_(origin), measuring_(origin) {}
+
+  void add(const Entry& entry) {
+    measuring_.add(entry);
+    const auto [name, is_new] = name_places_.try_emplace(entry.name, std::uint32_t(names_.size()));
+    if (is_new) names_.push_back(entry.name);
+    // Like entries that follow each other share their meta table.
+    if (entry.meta && (tables_.empty() || entry.meta != tables_.back())) tables_.push_back(entry.meta);
+    placed_.push_back(
+        {entry.offset, name->second, entry.meta ? std::uint32_t(tables_.size()) : 0, entry.param1, entry.param2});
+  }
+
+  const Extent& extent() const { return measuring_.extent(); }
+
+  void place_all(Map& map) {
+    const Items& items = map.items();
+    const auto unknown = std::ranges::count_if(names_, [&](const std::string& name) { return !items.find_node(name); });
+    if (items.id_count() + unknown > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
+    if (const auto& box = extent().box) keep_loaded(map, *box);
+
+    std::vector<ContentId> ids;
+    for (const std::string& name : names_) ids.push_back(map.items().id(name));
+    std::vector<const Placed*> linked;
+    for (const Placed& entry : placed_) {
+      place(map, entry, ids[entry.name]);
+      if (map.items().def(ids[entry.name]).after_destruct) linked.push_back(&entry);
+    }
+    for (const Placed* entry : linked)
+      if (got_lost(map, origin_ + entry->offset, ids[entry->name])) place(map, *entry, ids[entry->name]);
   }
 
  private:
-  const Items* items_;
+  struct Placed {
+    NodePos offset;
+    std::uint32_t name;   // in names_
+    std::uint32_t table;  // 1 + its place in tables_, or 0 for none
+    std::uint8_t param1, param2;
+  };
+
+  void place(Map& map, const Placed& entry, ContentId id) {
+    const NodePos pos = origin_ + entry.offset;
+    if (!map.set(pos, Node{id, entry.param1, entry.param2}) || entry.table == 0) return;
+    if (entry.table != record_table_) {
+      record_table_ = entry.table;
+      record_.emplace(meta_from_table(map.items(), *tables_[entry.table - 1]));
+    }
+    map.share_meta(pos, *record_);
+  }
+
   NodePos origin_;
-  Extent extent_;
-  std::unordered_set<std::string> unknown_;
+  Measuring measuring_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, std::uint32_t> name_places_;
+  std::vector<std::shared_ptr<const notation::Value>> tables_;
+  std::vector<Placed> placed_;
+  std::uint32_t record_table_ = 0;
+  std::optional<SharedMeta> record_;
 };
 
 }  // namespace
@@ -101,34 +136,22 @@ SavedRegion serialize(Map& map, const Area& region) {
 }
 
 std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text) {
-  FirstReading reading(origin);
-  if (!read_schematic(text, [&](const Entry& entry) { reading.add(entry); })) return std::nullopt;
-  return reading.extent();
+  Measuring measuring(origin);
+  if (!read_schematic(text, [&](const Entry& entry) { measuring.add(entry); })) return std::nullopt;
+  return measuring.extent();
 }
 
 Extent extent_of(NodePos origin, const Entries& entries) {
-  FirstReading reading(origin);
-  for (const Entry& entry : entries) reading.add(entry);
-  return reading.extent();
+  Measuring measuring(origin);
+  for (const Entry& entry : entries) measuring.add(entry);
+  return measuring.extent();
 }
 
 std::optional<Count> place_entries(Map& map, NodePos origin, std::string_view text) {
-  FirstReading reading(origin, &map.items());
-  if (!read_schematic(text, [&](const Entry& entry) { reading.add(entry); })) return std::nullopt;
-  reading.check_room_for_names();
-  if (const auto& box = reading.extent().box) keep_loaded(map, *box);
-
-  Placing placing(map, origin);
-  Entries linked;
-  read_schematic(text, [&](const Entry& entry) {
-    const ContentId id = map.items().id(entry.name);
-    placing.place(entry, id);
-    if (map.items().def(id).after_destruct) linked.push_back(entry);
-  });
-  for (const Entry& entry : linked)
-    if (const ContentId id = map.items().id(entry.name); got_lost(map, origin + entry.offset, id))
-      placing.place(entry, id);
-  return reading.extent().entries;
+  Placing placing(origin);
+  if (!read_schematic(text, [&](const Entry& entry) { placing.add(entry); })) return std::nullopt;
+  placing.place_all(map);
+  return placing.extent().entries;
 }
 
 bool check_filename(std::string_view name) {
