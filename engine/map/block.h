@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/map/block_metas.h"
 #include "engine/map/block_nodes.h"
 #include "engine/map/block_timers.h"
 
@@ -27,7 +28,7 @@ struct Block {
 
   // Stored
   BlockNodes nodes;
-  std::map<int, std::shared_ptr<NodeMeta>> metas;  // by cell; a bulk edit's may be shared, and are copied when written
+  BlockMetas metas;
   BlockTimers timers;
   std::unique_ptr<CellSet> disturbed;  // cells that changed, and whose liquid has yet to answer
 

@@ -93,15 +93,18 @@ void read_meta(ByteReader& in, NodeMeta& meta) {
 }
 
 void write_metas(ByteWriter& out, const Block& block) {
-  out.varint(std::ranges::count_if(block.metas, [](const auto& entry) { return !entry.second->empty(); }));
-  for (const auto& [cell, meta] : block.metas) {
-    if (meta->empty()) continue;
+  std::size_t count = 0;
+  block.metas.for_each([&](int, const auto& meta) { count += !meta->empty(); });
+  out.varint(count);
+  block.metas.for_each([&](int cell, const auto& meta) {
+    if (meta->empty()) return;
     out.varint(cell);
     write_meta(out, *meta);
-  }
+  });
 }
 
-// Runs of nodes with the same meta, such as a bulk edit leaves, share one copy again, as they did before saving.
+// Nodes with equal meta, such as a bulk edit leaves, share one record again, as they did before saving. A run of
+// equal bytes is read once.
 void read_metas(ByteReader& in, Block& block, const Items& items) {
   std::string_view previous_bytes;
   std::shared_ptr<NodeMeta> previous;
@@ -112,7 +115,7 @@ void read_metas(ByteReader& in, Block& block, const Items& items) {
     read_meta(in, *meta);
     const std::string_view read = bytes.substr(0, bytes.size() - in.rest().size());
     if (previous && read == previous_bytes) meta = previous;
-    if (!block.metas.emplace(cell, meta).second) throw FormatError("a node has two sets of meta");
+    if (block.metas.put(cell, meta)) throw FormatError("a node has two sets of meta");
     previous = std::move(meta);
     previous_bytes = read;
   }

@@ -27,7 +27,11 @@ class BlockTable {
 
   Block& insert(std::unique_ptr<Block> block);
   void remove(BlockPos pos);
-  void free_removed() { removed_.clear(); }
+  std::size_t free_removed() {  // how many were freed
+    const std::size_t count = removed_.size();
+    removed_.clear();
+    return count;
+  }
 
  private:
   static int slot_of(BlockPos pos) { return cell_of(pos); }  // wraps every 16 blocks, as cells do every 16 nodes

@@ -4,20 +4,6 @@
 #include "engine/map/map_state.h"
 
 namespace hollowdeep {
-namespace {
-
-using Metas = decltype(Block::metas);
-
-// The record of the block's nearest node with meta before or after `entry`, where that is equal to `meta`; else `meta`.
-std::shared_ptr<NodeMeta> like_neighbours(const Metas& metas, Metas::const_iterator entry,
-                                          const std::shared_ptr<NodeMeta>& meta) {
-  for (const auto near : {std::next(entry), entry == metas.begin() ? metas.end() : std::prev(entry)})
-    if (near != metas.end() && (near->second == meta || *near->second == *meta)) return near->second;
-  return meta;
-}
-
-}  // namespace
-
 Map::Map(const Items& items, Database& database, const Clock& clock, Random& random, const Log& log)
     : items_(items), state_(std::make_unique<State>(*this, database, clock, random, log)) {}
 
@@ -71,22 +57,58 @@ void Map::recompute_light(const Area& area) {
 // Meta
 
 NodeMeta& Map::meta(NodePos pos) {
-  Block* block = state_->blocks.holding(pos);
-  std::shared_ptr<NodeMeta>& meta = block ? block->metas[cell_of(pos)] : state_->loose_metas.emplace_back();
-  if (!meta) {
-    meta = std::make_shared<NodeMeta>(items_);
-  } else if (meta.use_count() > 1) {
-    // What a caller holds of the shared one stays valid to the end of the step, even if the others let go of it.
-    state_->loose_metas.push_back(std::exchange(meta, std::make_shared<NodeMeta>(*meta)));
+  State& state = *state_;
+  using Lent = NodeMeta::Lent;
+  Block* block = state.blocks.holding(pos);
+  if (!block) {
+    auto nowhere = std::make_shared<NodeMeta>(items_);
+    state.lend(nowhere, Lent::to_write);
+    return *nowhere;
   }
-  if (block) block->unsaved = true;
-  return *meta;
+  const int cell = cell_of(pos);
+  block->unsaved = true;
+  const std::shared_ptr<NodeMeta>* held = block->metas.find(cell);
+  // A record is the node's own when only its block, and the list of those lent out, hold it.
+  if (held && (*held)->lending_.lent == Lent::to_write) return **held;
+  if (held && block->metas.holders(cell) == 1 && held->use_count() == 1 + long((*held)->lending_.lent != Lent::no)) {
+    state.lend(*held, Lent::to_write);
+    return **held;
+  }
+  // What a caller holds of a shared one stays valid to the end of the step, even if the others let go of it.
+  auto own = held ? std::make_shared<NodeMeta>(**held) : std::make_shared<NodeMeta>(items_);
+  state.lend(own, Lent::to_write);
+  block->metas.put(cell, own);
+  return *own;
 }
 
 const NodeMeta& Map::read_meta(NodePos pos) const {
   const Block* block = state_->blocks.holding(pos);
-  const auto* meta = block ? hollowdeep::find_in(block->metas, cell_of(pos)) : nullptr;
-  return meta ? **meta : state_->no_meta;
+  const std::shared_ptr<NodeMeta>* meta = block ? block->metas.find(cell_of(pos)) : nullptr;
+  if (!meta) return state_->no_meta;
+  state_->lend(*meta, NodeMeta::Lent::to_read);
+  return **meta;
+}
+
+void Map::set_meta_text(NodePos pos, std::string_view key, std::string_view value) {
+  State& state = *state_;
+  Block* block = state.blocks.holding(pos);
+  if (!block) return;
+  const int cell = cell_of(pos);
+  const std::shared_ptr<NodeMeta>* held = block->metas.find(cell);
+  if (held ? (*held)->get(key) == value : value.empty()) return;
+  block->unsaved = true;
+  if (held && (*held)->lending_.lent == NodeMeta::Lent::to_write) return (*held)->set(key, value);
+
+  State::LastWritten& last = state.last_written;
+  const std::shared_ptr<NodeMeta> from = held ? *held : nullptr;
+  if (!last.to || last.from != from || last.key != key || last.value != value ||
+      last.to->lending_.lent == NodeMeta::Lent::to_write) {
+    auto written = from ? std::make_shared<NodeMeta>(*from) : std::make_shared<NodeMeta>(items_);
+    written->set(key, value);
+    last = {from, std::move(written), std::string(key), std::string(value)};
+  }
+  if (last.to->empty()) return state.erase_meta(*block, cell);
+  block->metas.put(cell, last.to);
 }
 
 void Map::erase_meta(NodePos pos) {
@@ -96,23 +118,23 @@ void Map::erase_meta(NodePos pos) {
 void Map::share_meta(NodePos pos, const SharedMeta& meta) {
   Block* block = state_->blocks.holding(pos);
   if (!block) return;
-  const auto [entry, is_new] = block->metas.try_emplace(cell_of(pos));
-  if (!is_new) state_->loose_metas.push_back(std::move(entry->second));
-  entry->second = like_neighbours(block->metas, entry, meta.meta_);
+  block->metas.put(cell_of(pos), meta.meta_);
   block->unsaved = true;
 }
 
 std::optional<SharedMeta> Map::meta_to_share(NodePos pos) const {
   const Block* block = state_->blocks.holding(pos);
-  const auto* meta = block ? hollowdeep::find_in(block->metas, cell_of(pos)) : nullptr;
+  const std::shared_ptr<NodeMeta>* meta = block ? block->metas.find(cell_of(pos)) : nullptr;
   if (!meta || (*meta)->empty()) return std::nullopt;
+  // One that a caller may still write through is the node's own, and is shared only as a copy.
+  if ((*meta)->lending_.lent == NodeMeta::Lent::to_write) return SharedMeta(NodeMeta(**meta));
   return SharedMeta(*meta);
 }
 
 void Map::erase_meta_and_timers(const Area& area, const std::function<bool(NodePos)>& which) {
   for (Block* block : state_->blocks.within(blocks_of(area))) {
     CellSet cells;
-    for (const auto& [cell, meta] : block->metas) cells.insert(cell);
+    block->metas.for_each([&](int cell, const auto&) { cells.insert(cell); });
     for (const BlockTimers::Timer& timer : block->timers.all()) cells.insert(timer.cell);
     for (const int cell : cells.list())
       if (const NodePos pos = block->pos_of(cell); area.contains(pos) && (!which || which(pos)))
@@ -204,10 +226,7 @@ void Map::update_blocks(std::span<const BlockPos> players, std::span<const Area>
   state_->store.save_some_quiet();
 }
 
-void Map::end_step() {
-  state_->loose_metas.clear();
-  state_->blocks.free_removed();
-}
+void Map::end_step() { state_->end_step(); }
 
 void Map::save() { state_->store.save(); }
 

@@ -75,9 +75,11 @@ class Map {
   const NodeMeta& read_meta(NodePos pos) const;
   Inventory& inventory(NodePos pos) { return meta(pos).inventory(); }
   void erase_meta(NodePos pos);
-  // Replaces the node's meta by one that other nodes may hold too. Where the nearest node with meta before or after it
-  // in its block, in the order of cells, holds equal meta, the node shares that record instead, so that runs of like
-  // meta written one node at a time are kept once, as a block's load keeps them.
+  // Writes one value as meta(pos).set would, but hands out no reference, so the node may go on sharing its record
+  // with the nodes of its block that hold equal meta. Many nodes given one value cost a few bytes each.
+  void set_meta_text(NodePos pos, std::string_view key, std::string_view value);
+  // Replaces the node's meta by one that other nodes may hold too. Where a node of its block holds equal meta
+  // already, the node shares that record instead, so that like meta written one node at a time is kept once.
   void share_meta(NodePos pos, const SharedMeta& meta);
   // The node's meta as it is now, to give to other nodes; nothing where it has none or it is empty.
   std::optional<SharedMeta> meta_to_share(NodePos pos) const;
@@ -136,7 +138,7 @@ class Map {
   // Makes active the blocks around each of `players`, those of the `kept` areas and the force-loaded ones, loads those
   // a little further out, and unloads what has gone unwanted for long enough, or all of it with `unload_now`.
   void update_blocks(std::span<const BlockPos> players, std::span<const Area> kept, bool unload_now = false);
-  void end_step();  // frees replaced meta
+  void end_step();  // frees the meta that was let go of after a reference to it was handed out
   void save();      // hands every changed block to the database
   std::size_t loaded_blocks() const;
   std::size_t active_blocks() const;

@@ -2,6 +2,10 @@
 
 #include "engine/base/events.h"
 
+#ifdef __GLIBC__
+#include <malloc.h>
+#endif
+
 namespace hollowdeep {
 
 Map::State::State(Map& map, Database& database, const Clock& clock, Random& random, const Log& log)
@@ -23,6 +27,7 @@ void Map::State::overwrite(Block& block, CellWindow<const Node> cells) {
   const CellSet changed = block.nodes.overwrite(cells);
   if (changed.empty()) return;
   block.unsaved = true;
+  churn += kBlockVolume;
   light.forget(block.pos);
   rules.watch(block);
   // What a chunk hook lays out in bulk is generated land, whose liquid rests.
@@ -30,11 +35,32 @@ void Map::State::overwrite(Block& block, CellWindow<const Node> cells) {
   if (listener.changed) listener.changed(area_of(block.pos));
 }
 
+// A record that no reference was handed out to is freed here, when its last node lets go of it.
 void Map::State::erase_meta(Block& block, int cell) {
-  auto entry = block.metas.extract(cell);
-  if (!entry) return;
-  loose_metas.push_back(std::move(entry.mapped()));
+  if (!block.metas.take(cell)) return;
   block.unsaved = true;
+  ++churn;
+}
+
+void Map::State::lend(const std::shared_ptr<NodeMeta>& meta, NodeMeta::Lent how) {
+  NodeMeta::Lent& lent_as = meta->lending_.lent;
+  if (lent_as == NodeMeta::Lent::no) lent.push_back(meta);
+  lent_as = std::max(lent_as, how);
+}
+
+void Map::State::end_step() {
+  for (const std::shared_ptr<NodeMeta>& meta : lent) meta->lending_.lent = NodeMeta::Lent::no;
+  churn += lent.size();
+  lent.clear();
+  last_written = {};
+  churn += blocks.free_removed() * kBlockVolume;
+  // The allocator keeps what was freed in its own lists; after a large edit or unload that would stay with the
+  // process for good.
+  if (churn < (1 << 20)) return;
+  churn = 0;
+#ifdef __GLIBC__
+  malloc_trim(0);
+#endif
 }
 
 void Map::State::stop_timer(Block& block, int cell) {

@@ -19,6 +19,7 @@ struct Map::State {
     if (bits_of(old) == bits_of(node)) return;
     block.nodes.set(cell, node);
     block.unsaved = true;
+    ++churn;
     light.node_changed(block, old, node);
     rules.watch(block);
     liquids.disturb(block, cell);
@@ -31,6 +32,9 @@ struct Map::State {
     if (block.timers.find(cell)) stop_timer(block, cell);
   }
   void stop_timer(Block& block, int cell);
+  // Keeps the record to the end of the step, for the reference handed out.
+  void lend(const std::shared_ptr<NodeMeta>& meta, NodeMeta::Lent how);
+  void end_step();
   void block_arrived(Block& block);
   void block_activated(Block& block);
   void tell(const std::function<void(BlockPos)>& hearer, BlockPos pos) const;
@@ -46,7 +50,15 @@ struct Map::State {
   Light light;
   LiquidFlow liquids;
   const NodeMeta no_meta;
-  std::vector<std::shared_ptr<NodeMeta>> loose_metas;  // of no node, but a caller may hold them until the step ends
+  std::vector<std::shared_ptr<NodeMeta>> lent;  // records that a caller may hold until the step ends
+  // The record that the last single value written gave a node, from the record it had, so that a run of nodes given
+  // the same value shares it without making a copy for each.
+  struct LastWritten {
+    std::shared_ptr<NodeMeta> from, to;
+    std::string key, value;
+  } last_written;
+  // Roughly how many nodes, records and blocks have been written or let go of since memory was last given back.
+  std::size_t churn = 0;
 };
 
 }  // namespace hollowdeep

@@ -31,8 +31,21 @@ class NodeMeta {
   }
 
  private:
+  friend class Map;
+  friend class BlockMetas;
+
+  // Whether the map has handed out a reference to this record in the current step, which then outlives the step.
+  enum class Lent : std::uint8_t { no, to_read, to_write };
+  struct Lending {
+    Lent lent = Lent::no;
+    Lending() = default;
+    Lending(const Lending&) {}  // a copy is a new record, which nobody holds yet
+    Lending& operator=(const Lending&) { return *this; }
+  };
+
   NameMap<std::string> fields_;
   Inventory inventory_;
+  mutable Lending lending_;
 };
 
 // One meta that many nodes hold at once, as a bulk edit gives it, kept once between them. A node whose meta is written

@@ -11,7 +11,7 @@ void wrap_construct_actions(Engine& engine) {
     engine.items.override_node(node->name, [&map = engine.map](NodeDef& def) {
       def.on_construct = [&map, construct = def.on_construct](NodePos pos) {
         if (construct) construct(pos);
-        map.meta(pos).set_int(kEfficiency, kAsNew);
+        map.set_meta_text(pos, kEfficiency, std::to_string(kAsNew));
       };
     });
   }
@@ -36,7 +36,7 @@ Breakdown::Breakdown(Engine& engine, Default&) {
 
 void alter_efficiency(Engine& engine, NodePos pos, int delta) {
   const int left = to_int(double(engine.map.read_meta(pos).get_int(kEfficiency)) + delta);
-  if (left > 0) return engine.map.meta(pos).set_int(kEfficiency, left);
+  if (left > 0) return engine.map.set_meta_text(pos, kEfficiency, std::to_string(left));
 
   spill(engine, pos);
   engine.actions.remove_node(pos);

@@ -32,12 +32,12 @@ void save(Editor& editor, const std::string& name) {
   });
 }
 
-Entries entries_of(std::string_view text) {
+template <class Result>
+Result sound(std::string_view text, std::optional<Result> read) {
   if (const auto header = read_header(text); header && header->version > LATEST_SERIALIZATION_VERSION)
     throw Refusal("File was created with newer version of Terramold!");
-  auto entries = load_schematic(text);
-  if (!entries) throw Refusal("File is invalid!");
-  return std::move(*entries);
+  if (!read) throw Refusal("File is invalid!");
+  return std::move(*read);
 }
 
 void allocate(Editor& editor, const std::string& name) {
@@ -47,9 +47,9 @@ void allocate(Editor& editor, const std::string& name) {
   const auto text = editor.engine.folder.read(file);
   if (!text) throw Refusal(cat("could not open file \"", editor.engine.folder.path_of(file), "\""));
 
-  const Entries entries = entries_of(*text);
-  if (const auto box = allocate_with_nodes(origin, entries)) editor.select(*box);
-  editor.report(Count(entries.size()), "nodes allocated");
+  const Extent extent = sound(*text, allocate_with_nodes(origin, *text));
+  if (extent.box) editor.select(*extent.box);
+  editor.report(extent.entries, "nodes allocated");
 }
 
 void load(Editor& editor, const std::string& name) {
@@ -57,7 +57,7 @@ void load(Editor& editor, const std::string& name) {
   check_name(name, "invalid usage: ", "invalid file name: ");
   for (const char* ending : {"", ".plan", ".planm"})
     if (const auto text = editor.engine.folder.read(in_schems(name, ending)))
-      return editor.report(place_entries(editor.map, origin, entries_of(*text)), "nodes loaded");
+      return editor.report(sound(*text, place_entries(editor.map, origin, *text)), "nodes loaded");
   throw Refusal(cat("could not open file \"", name, "\""));
 }
 

@@ -2,7 +2,7 @@
 
 #include <charconv>
 #include <iterator>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "engine/base/letters.h"
 #include "mods/terramold/core/meta_table.h"
@@ -35,18 +35,86 @@ void add_entry(std::string& text, const Map& map, NodePos pos, NodePos offset, s
   text += '}';
 }
 
-void place_entry(Map& map, NodePos origin, const Entry& entry, ContentId id) {
-  const NodePos pos = origin + entry.offset;
-  if (map.set(pos, Node{id, entry.param1, entry.param2}) && entry.meta)
-    map.share_meta(pos, SharedMeta(meta_from_table(map.items(), *entry.meta)));
-}
+// The box of a file's entries, and their count.
+class Measuring {
+ public:
+  explicit Measuring(NodePos origin) : origin_(origin) {}
 
-void check_room_for_names(const Items& items, const Entries& entries) {
-  std::unordered_set<std::string_view> unknown;
-  for (const Entry& entry : entries)
-    if (!items.find_node(entry.name)) unknown.insert(entry.name);
-  if (items.id_count() + unknown.size() > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
-}
+  void add(const Entry& entry) {
+    const NodePos pos = origin_ + entry.offset;
+    extent_.box = extent_.box ? Area{Area::between(extent_.box->min, pos).min, Area::between(extent_.box->max, pos).max}
+                              : Area{pos, pos};
+    ++extent_.entries;
+  }
+  const Extent& extent() const { return extent_; }
+
+ private:
+  NodePos origin_;
+  Extent extent_;
+};
+
+// The entries of a file as placing needs them, a few bytes each, so that a large file is read once and never held as
+// a list of entries besides its text.
+class Placing {
+ public:
+  explicit Placing(NodePos origin) : origin_(origin), measuring_(origin) {}
+
+  void add(const Entry& entry) {
+    measuring_.add(entry);
+    const auto [name, is_new] = name_places_.try_emplace(entry.name, std::uint32_t(names_.size()));
+    if (is_new) names_.push_back(entry.name);
+    // Like entries that follow each other share their meta table.
+    if (entry.meta && (tables_.empty() || entry.meta != tables_.back())) tables_.push_back(entry.meta);
+    placed_.push_back(
+        {entry.offset, name->second, entry.meta ? std::uint32_t(tables_.size()) : 0, entry.param1, entry.param2});
+  }
+
+  const Extent& extent() const { return measuring_.extent(); }
+
+  void place_all(Map& map) {
+    const Items& items = map.items();
+    const auto unknown = std::ranges::count_if(names_, [&](const std::string& name) { return !items.find_node(name); });
+    if (items.id_count() + unknown > kMaxContentIds) throw Refusal("the file names too many unknown nodes");
+    if (const auto& box = extent().box) keep_loaded(map, *box);
+
+    std::vector<ContentId> ids;
+    for (const std::string& name : names_) ids.push_back(map.items().id(name));
+    std::vector<const Placed*> linked;
+    for (const Placed& entry : placed_) {
+      place(map, entry, ids[entry.name]);
+      if (map.items().def(ids[entry.name]).after_destruct) linked.push_back(&entry);
+    }
+    for (const Placed* entry : linked)
+      if (got_lost(map, origin_ + entry->offset, ids[entry->name])) place(map, *entry, ids[entry->name]);
+  }
+
+ private:
+  struct Placed {
+    NodePos offset;
+    std::uint32_t name;   // in names_
+    std::uint32_t table;  // 1 + its place in tables_, or 0 for none
+    std::uint8_t param1, param2;
+  };
+
+  void place(Map& map, const Placed& entry, ContentId id) {
+    const NodePos pos = origin_ + entry.offset;
+    if (!map.set(pos, Node{id, entry.param1, entry.param2}) || entry.table == 0) return;
+    if (entry.table != record_table_) {
+      record_table_ = entry.table;
+      record_.emplace(meta_from_table(map.items(), *tables_[entry.table - 1]));
+    }
+    map.share_meta(pos, *record_);
+  }
+
+  NodePos origin_;
+  Measuring measuring_;
+  std::vector<std::string> names_;
+  std::unordered_map<std::string, std::uint32_t> name_places_;
+  std::vector<std::shared_ptr<const notation::Value>> tables_;
+  std::vector<Placed> placed_;
+  std::uint32_t record_table_ = 0;
+  std::optional<SharedMeta> record_;
+};
 
 }  // namespace
 
@@ -67,27 +135,23 @@ SavedRegion serialize(Map& map, const Area& region) {
   return saved;
 }
 
-std::optional<Area> allocate_with_nodes(NodePos origin, const Entries& entries) {
-  if (entries.empty()) return std::nullopt;
-  Area box{entries.front().offset, entries.front().offset};
-  for (const Entry& entry : entries)
-    box = {Area::between(box.min, entry.offset).min, Area::between(box.max, entry.offset).max};
-  return box.moved(origin);
+std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text) {
+  Measuring measuring(origin);
+  if (!read_schematic(text, [&](const Entry& entry) { measuring.add(entry); })) return std::nullopt;
+  return measuring.extent();
 }
 
-Count place_entries(Map& map, NodePos origin, const Entries& entries) {
-  check_room_for_names(map.items(), entries);
-  if (const auto box = allocate_with_nodes(origin, entries)) keep_loaded(map, *box);
-  std::vector<const Entry*> linked;
-  for (const Entry& entry : entries) {
-    const ContentId id = map.items().id(entry.name);
-    place_entry(map, origin, entry, id);
-    if (map.items().def(id).after_destruct) linked.push_back(&entry);
-  }
-  for (const Entry* entry : linked)
-    if (const ContentId id = map.items().id(entry->name); got_lost(map, origin + entry->offset, id))
-      place_entry(map, origin, *entry, id);
-  return Count(entries.size());
+Extent extent_of(NodePos origin, const Entries& entries) {
+  Measuring measuring(origin);
+  for (const Entry& entry : entries) measuring.add(entry);
+  return measuring.extent();
+}
+
+std::optional<Count> place_entries(Map& map, NodePos origin, std::string_view text) {
+  Placing placing(origin);
+  if (!read_schematic(text, [&](const Entry& entry) { placing.add(entry); })) return std::nullopt;
+  placing.place_all(map);
+  return placing.extent().entries;
 }
 
 bool check_filename(std::string_view name) {

@@ -23,6 +23,10 @@ struct Header {
 
 // Files from before version 5 have no header, and are known by their form.
 std::optional<Header> read_header(std::string_view text);
+// Hands each entry to `visit` as it is read, so that a large file is never held as a list. False, perhaps after
+// some entries, unless every entry is sound.
+using EntryVisitor = std::function<void(const Entry&)>;
+bool read_schematic(std::string_view text, const EntryVisitor& visit);
 // Nothing unless every entry is sound.
 std::optional<Entries> load_schematic(std::string_view text);
 std::optional<Entries> read_entries(const notation::Value& list);
@@ -33,9 +37,15 @@ struct SavedRegion {
 };
 SavedRegion serialize(Map& map, const Area& region);  // without the air
 
-// The box that the entries would fill; nothing when there are none.
-std::optional<Area> allocate_with_nodes(NodePos origin, const Entries& entries);
-Count place_entries(Map& map, NodePos origin, const Entries& entries);
+// The box that the entries of a file would fill, and how many there are; nothing when the file is not sound.
+struct Extent {
+  std::optional<Area> box;  // nothing when there are no entries
+  Count entries = 0;
+};
+std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text);
+Extent extent_of(NodePos origin, const Entries& entries);
+// Places the entries of a file, and nothing unless every entry is sound.
+std::optional<Count> place_entries(Map& map, NodePos origin, std::string_view text);
 
 // Whether the name is of a file that lies in the folder "schems" itself.
 bool check_filename(std::string_view name);

@@ -40,7 +40,25 @@ std::optional<int> whole_between(std::optional<double> number, int low, int high
                                                                                        : std::nullopt;
 }
 
-bool add_entry(Entries& entries, const Value& place, const Value& node) {
+// Hands on each entry as it is read.
+class EntrySink {
+ public:
+  explicit EntrySink(const EntryVisitor& visit) : visit_(visit) {}
+
+  void add(const Entry& entry) { visit_(entry); }
+  // A run of like meta, such as a hidden region leaves, is kept once, or the entries of a large file would take
+  // hundreds of bytes each.
+  std::shared_ptr<const Value> share(const Value& meta) {
+    if (!last_meta_ || !(*last_meta_ == meta)) last_meta_ = std::make_shared<const Value>(meta);
+    return last_meta_;
+  }
+
+ private:
+  const EntryVisitor& visit_;
+  std::shared_ptr<const Value> last_meta_;
+};
+
+bool add_entry(EntrySink& entries, const Value& place, const Value& node) {
   const auto offset = [&](const char* axis) {
     return whole_between(place[axis].number(), -kFarthestOffset, kFarthestOffset);
   };
@@ -53,14 +71,11 @@ bool add_entry(Entries& entries, const Value& place, const Value& node) {
   if (!x || !y || !z || !param1 || !param2 || !name || name->empty() || !(meta.is_nil() || is_meta_table(meta)))
     return false;
 
-  // A run of like meta, such as a hidden region leaves, is kept once, or the entries of a large file would take
-  // hundreds of bytes each.
-  std::shared_ptr<const Value> table;
-  if (!meta.is_nil())
-    table = !entries.empty() && entries.back().meta && *entries.back().meta == meta
-                ? entries.back().meta
-                : std::make_shared<const Value>(meta);
-  entries.push_back({{*x, *y, *z}, std::uint8_t(*param1), std::uint8_t(*param2), *name, std::move(table)});
+  entries.add({{*x, *y, *z},
+               std::uint8_t(*param1),
+               std::uint8_t(*param2),
+               *name,
+               meta.is_nil() ? nullptr : entries.share(meta)});
   return true;
 }
 
@@ -99,21 +114,26 @@ class References {
   std::size_t allowance_;
 };
 
-std::optional<Entries> read_references(const Header& header) {
-  const auto tables = notation::deserialize(header.content);
-  if (!tables || !tables->table()) return std::nullopt;
-  const auto list = References(*tables->table(), header.content.size()).unfold(notation::Table{{1, 1}});
-  if (!list || header.version == 2) return list ? read_entries(*list) : std::nullopt;
+bool read_list_of_tables(const Value& list, EntrySink& entries) {
+  if (!list.table() || !list.table()->fields().empty()) return false;
+  for (const Value& entry : list.table()->list())
+    if (!add_entry(entries, entry, entry)) return false;
+  return true;
+}
 
-  Entries entries;
+bool read_references(const Header& header, EntrySink& entries) {
+  const auto tables = notation::deserialize(header.content);
+  if (!tables || !tables->table()) return false;
+  const auto list = References(*tables->table(), header.content.size()).unfold(notation::Table{{1, 1}});
+  if (!list || header.version == 2) return list && read_list_of_tables(*list, entries);
+
   for (const Value& entry : list->table()->list())
-    if (!add_entry(entries, entry[1], entry[2])) return std::nullopt;
-  return entries;
+    if (!add_entry(entries, entry[1], entry[2])) return false;
+  return true;
 }
 
 // Version 3 is lines of "x y z name param1 param2". Those that do not fit are skipped.
-Entries read_lines(std::string_view content) {
-  Entries entries;
+void read_lines(std::string_view content, EntrySink& entries) {
   for (const std::string& line : split(content, '\n')) {
     const auto words = words_of(line);
     if (words.size() < 6 || !is_digit(words[4][0]) || !is_digit(words[5][0])) continue;
@@ -125,7 +145,6 @@ Entries read_lines(std::string_view content) {
         {"x", number(words[0])}, {"y", number(words[1])},      {"z", number(words[2])}};
     add_entry(entries, entry, entry);
   }
-  return entries;
 }
 
 bool skip(std::string_view& text, std::string_view token) {
@@ -143,7 +162,7 @@ class PlainEntry {
 
   std::string_view rest() const { return rest_; }
 
-  bool read(Entries& entries) {
+  bool read(EntrySink& entries) {
     while (!rest_.empty() && is_blank(rest_.front())) rest_.remove_prefix(1);
     const auto name = mark("{name = ") ? quoted() : std::nullopt;
     if (!name) return false;
@@ -153,7 +172,7 @@ class PlainEntry {
     const auto y = mark(", y = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
     const auto z = mark(", z = ") ? whole(-kFarthestOffset, kFarthestOffset) : std::nullopt;
     if (!param1 || !param2 || !x || !y || !z || !mark("}")) return false;
-    entries.push_back({{*x, *y, *z}, std::uint8_t(*param1), std::uint8_t(*param2), std::string(*name)});
+    entries.add({{*x, *y, *z}, std::uint8_t(*param1), std::uint8_t(*param2), std::string(*name)});
     return true;
   }
 
@@ -189,25 +208,23 @@ class PlainEntry {
   std::string_view rest_;
 };
 
-// A written entry takes at least this much text, which is how much room is worth setting aside for the entries.
-constexpr std::size_t kShortestWrittenEntry = 35;
-
 // Versions 4 and 5 are read an entry at a time, so that a large file is never held as one table.
-std::optional<Entries> read_list(std::string_view content) {
-  if (!skip(content, "return") || !skip(content, "{")) return std::nullopt;
-  Entries entries;
-  entries.reserve(content.size() / kShortestWrittenEntry);
+bool read_list(std::string_view content, EntrySink& entries) {
+  if (!skip(content, "return") || !skip(content, "{")) return false;
   for (bool more = true; !skip(content, "}"); more = skip(content, ",")) {
-    if (!more) return std::nullopt;
+    if (!more) return false;
     if (PlainEntry plain(content); plain.read(entries)) {
       content = plain.rest();
       continue;
     }
     const auto entry = notation::read_value(content);
-    if (!entry || !add_entry(entries, *entry, *entry)) return std::nullopt;
+    if (!entry || !add_entry(entries, *entry, *entry)) return false;
   }
-  return trimmed(content).empty() ? std::optional(std::move(entries)) : std::nullopt;
+  return trimmed(content).empty();
 }
+
+// A written entry takes at least this much text, which is how much room is worth setting aside for the entries.
+constexpr std::size_t kShortestWrittenEntry = 35;
 
 }  // namespace
 
@@ -224,18 +241,27 @@ std::optional<Header> read_header(std::string_view text) {
 }
 
 std::optional<Entries> read_entries(const Value& list) {
-  if (!list.table() || !list.table()->fields().empty()) return std::nullopt;
   Entries entries;
-  for (const Value& entry : list.table()->list())
-    if (!add_entry(entries, entry, entry)) return std::nullopt;
-  return entries;
+  const EntryVisitor keep = [&](const Entry& entry) { entries.push_back(entry); };
+  EntrySink sink(keep);
+  return read_list_of_tables(list, sink) ? std::optional(std::move(entries)) : std::nullopt;
+}
+
+bool read_schematic(std::string_view text, const EntryVisitor& visit) {
+  const auto header = read_header(text);
+  if (!header || header->version < 1 || header->version > LATEST_SERIALIZATION_VERSION) return false;
+  EntrySink entries(visit);
+  if (header->version <= 2) return read_references(*header, entries);
+  if (header->version == 4 || header->version == 5) return read_list(header->content, entries);
+  read_lines(header->content, entries);
+  return true;
 }
 
 std::optional<Entries> load_schematic(std::string_view text) {
-  const auto header = read_header(text);
-  if (!header || header->version < 1 || header->version > LATEST_SERIALIZATION_VERSION) return std::nullopt;
-  if (header->version <= 2) return read_references(*header);
-  return header->version == 3 ? read_lines(header->content) : read_list(header->content);
+  Entries entries;
+  entries.reserve(text.size() / kShortestWrittenEntry);
+  if (!read_schematic(text, [&](const Entry& entry) { entries.push_back(entry); })) return std::nullopt;
+  return entries;
 }
 
 }  // namespace hollowdeep::terramold

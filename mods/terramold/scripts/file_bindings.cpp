@@ -6,15 +6,9 @@ namespace {
 
 using Allocation = std::tuple<std::optional<NodePos>, std::optional<NodePos>, Count>;
 
-std::optional<Allocation> allocation(NodePos origin, const std::optional<Entries>& entries) {
-  if (!entries) return std::nullopt;
-  const auto box = allocate_with_nodes(origin, *entries);
-  return box ? Allocation(box->min, box->max, entries->size()) : Allocation();
-}
-
-std::optional<Count> deserialize(Map& map, NodePos origin, std::string_view text) {
-  const auto entries = load_schematic(text);
-  return entries ? std::optional(place_entries(map, origin, *entries)) : std::nullopt;
+std::optional<Allocation> allocation(const std::optional<Extent>& extent) {
+  if (!extent) return std::nullopt;
+  return extent->box ? Allocation(extent->box->min, extent->box->max, extent->entries) : Allocation();
 }
 
 std::optional<std::tuple<int, std::optional<notation::Table>, std::string>> header_of(std::string_view text) {
@@ -33,7 +27,7 @@ void bind_older_names(script::Module& module, Engine& engine) {
   module.define("metaload", [&engine](NodePos origin, std::string_view name) {
     note_deprecated(engine, "metaload", "load");
     const auto text = check_filename(name) ? engine.folder.read(in_schems(name, ".planm")) : std::nullopt;
-    return text ? deserialize(engine.map, origin, *text) : 0;
+    return text ? place_entries(engine.map, origin, *text) : 0;
   });
   module.define("valueversion", [&engine](std::string_view text) {
     note_deprecated(engine, "valueversion", "read_header");
@@ -48,16 +42,19 @@ void bind_region_files(script::Module& module, Engine& engine) {
   module.constant("LATEST_SERIALIZATION_VERSION", LATEST_SERIALIZATION_VERSION)
       .define("read_header", [](std::string_view text) { return header_of(text); })
       .define("allocate_with_nodes",
-              [](NodePos origin, const notation::Value& list) { return allocation(origin, read_entries(list)); })
+              [](NodePos origin, const notation::Value& list) {
+                const auto entries = read_entries(list);
+                return allocation(entries ? std::optional(extent_of(origin, *entries)) : std::nullopt);
+              })
       .define("serialize", [&engine](NodePos a, NodePos b) {
         SavedRegion saved = serialize(engine.map, Area::between(a, b));
         return std::tuple(std::move(saved.text), saved.entries);
       });
   for (const char* age : {"", "_old"}) {
     module.define(cat("allocate", age),
-                  [](NodePos origin, std::string_view text) { return allocation(origin, load_schematic(text)); });
+                  [](NodePos origin, std::string_view text) { return allocation(allocate_with_nodes(origin, text)); });
     module.define(cat("deserialize", age),
-                  [&engine](NodePos origin, std::string_view text) { return deserialize(engine.map, origin, text); });
+                  [&engine](NodePos origin, std::string_view text) { return place_entries(engine.map, origin, text); });
   }
   bind_older_names(module, engine);
 }

@@ -114,8 +114,8 @@ TEST_F(Nodes, ASharedMetaIsKeptOnceAndCopiedForTheNodeThatIsWritten) {
   }
 }
 
-// As a region file writes them: one node at a time, each from a record of its own. A run is kept once, as a block's
-// load keeps it.
+// As a region file writes them: one node at a time, each from a record of its own. Equal ones are kept once in each
+// block, as a block's load keeps them.
 TEST_F(Nodes, LikeMetaWrittenNodeByNodeIsKeptOnce) {
   map->load(Area::around({}, 20));
   const auto record = [&](std::string_view hidden) {
@@ -124,20 +124,71 @@ TEST_F(Nodes, LikeMetaWrittenNodeByNodeIsKeptOnce) {
     return SharedMeta(meta);
   };
   for (int x = 0; x < 8; ++x) map->share_meta({x, 0, 0}, record(x == 5 ? "dirt" : "stone"));
-  map->share_meta({0, 0, 3}, record("stone"));   // far off, but next to x 7 among the nodes of the block with meta
+  map->share_meta({0, 0, 3}, record("stone"));   // far off in the same block
   map->share_meta({-1, 0, 0}, record("stone"));  // in another block
   const auto meta_at = [&](int x, int z = 0) { return &map->read_meta({x, 0, z}); };
-  for (const int x : {1, 2, 3, 4}) EXPECT_EQ(meta_at(x), meta_at(0)) << x;
-  EXPECT_EQ(meta_at(7), meta_at(6));
-  EXPECT_EQ(meta_at(0, 3), meta_at(7));
-  for (const int x : {-1, 5, 6}) EXPECT_NE(meta_at(x), meta_at(0)) << x;
-  EXPECT_NE(meta_at(5), meta_at(6));
+  for (const int x : {1, 2, 3, 4, 6, 7}) EXPECT_EQ(meta_at(x), meta_at(0)) << x;
+  EXPECT_EQ(meta_at(0, 3), meta_at(0));
+  for (const int x : {-1, 5}) EXPECT_NE(meta_at(x), meta_at(0)) << x;
 
   map->meta({1, 0, 0}).set("hidden", "sand");
   map->meta({1, 0, 0}).inventory().set_size("main", 1);
   for (const auto& [x, hidden] : {std::pair{0, "stone"}, {1, "sand"}, {2, "stone"}, {5, "dirt"}})
     EXPECT_EQ(map->read_meta({x, 0, 0}).get("hidden"), hidden) << x;
   EXPECT_TRUE(map->read_meta({2, 0, 0}).inventory().lists().empty());
+}
+
+// As the construct actions of a running game write them: a value for each node, which many nodes share.
+TEST_F(Nodes, OneValueWrittenToManyNodesIsKeptOnceAndAgainAfterALoad) {
+  map->load(Area::around({}, 20));
+  const Area many{{0, 0, 0}, {15, 0, 12}};  // more than a short list holds
+  for (const NodePos pos : many) map->set_meta_text(pos, "efficiency", "100");
+  NodeMeta fresh(*items);
+  fresh.set("efficiency", "100");
+  map->share_meta({0, 5, 0}, SharedMeta(fresh));
+  map->set_meta_text({3, 0, 3}, "efficiency", "70");
+  map->meta({4, 0, 4}).set("text", "own");
+
+  const auto expect_shared = [&] {
+    const NodeMeta* first = &map->read_meta(many.min);
+    for (const NodePos pos : many) {
+      if (pos == NodePos{3, 0, 3} || pos == NodePos{4, 0, 4}) continue;
+      ASSERT_EQ(&map->read_meta(pos), first) << pos.x << " " << pos.z;
+    }
+    EXPECT_EQ(&map->read_meta({0, 5, 0}), first);
+    EXPECT_EQ(first->get("efficiency"), "100");
+    EXPECT_EQ(map->read_meta({3, 0, 3}).get("efficiency"), "70");
+    EXPECT_EQ(map->read_meta({4, 0, 4}).get("text"), "own");
+    EXPECT_EQ(map->read_meta({4, 0, 4}).get("efficiency"), "100");
+  };
+  expect_shared();
+  restart();
+  map->load(Area::around({}, 20));
+  expect_shared();
+}
+
+// A record that a caller may write through belongs to its node alone, and lasts the step though the node lets go.
+TEST_F(Nodes, MetaHandedOutForWritingIsNeverShared) {
+  map->load(Area::around({}, 8));
+  const NodePos a{0, 0, 0}, b{1, 0, 0};
+  NodeMeta& own = map->meta(a);
+  map->set_meta_text(a, "key", "value");
+  EXPECT_EQ(own.get("key"), "value");
+  map->set_meta_text(b, "key", "value");
+  ASSERT_TRUE(map->meta_to_share(a));
+  map->share_meta({2, 0, 0}, *map->meta_to_share(a));
+  own.set("key", "changed");
+  for (const NodePos other : {b, NodePos{2, 0, 0}}) EXPECT_EQ(map->read_meta(other).get("key"), "value") << other.x;
+  EXPECT_EQ(map->read_meta(a).get("key"), "changed");
+
+  map->set(a, "stone");
+  EXPECT_TRUE(map->read_meta(a).empty());
+  own.set("key", "gone");  // reaches no node, and harms none
+  EXPECT_EQ(own.get("key"), "gone");
+  EXPECT_TRUE(map->read_meta(a).empty());
+  map->end_step();
+  map->set_meta_text(a, "key", "value");
+  EXPECT_EQ(&map->read_meta(a), &map->read_meta(b));
 }
 
 TEST_F(Nodes, MetaTakenToShareStaysAsItWasTaken) {
