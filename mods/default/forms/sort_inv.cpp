@@ -49,16 +49,16 @@ std::optional<Vec3> free_spot_above(const Engine& engine, Vec3 pos) {
   return engine.map.find_near(node_at(above), 1, open);
 }
 
-// A ghost could never pick them up again, so its leftovers go into its pack where they fit.
 void pack_craft_grid(Player& player) {
   for (int slot = 1; slot <= player.inventory.size("craft"); ++slot)
     player.inventory.set("craft", slot, player.inventory.add("main", player.inventory.get("craft", slot)));
 }
 
-// With no room to drop them the items stay in the grid.
+// A ghost could never pick them up again: its leftovers go into its pack where they fit, and the rest stay in the grid.
+// Anyone else's stay there only when there is no room to drop them.
 void drop_craft_grid(Default& d, Player& player, Vec3 pos) {
   Engine& engine = d.engine;
-  if (d.isghost.has(player)) pack_craft_grid(player);
+  if (d.isghost.has(player)) return pack_craft_grid(player);
   if (player.inventory.is_empty("craft")) return;
   const std::optional<Vec3> spot = free_spot_above(engine, pos);
   if (!spot) return;

@@ -54,7 +54,7 @@ TEST(Closing, DropsTheWholeCraftGridWhereThereIsRoom) {
   EXPECT_TRUE(ann->inventory.is_empty("craft"));
 }
 
-TEST(Closing, PacksAGhostsGridWhereItFitsAndDropsOnlyTheRest) {
+TEST(Closing, PacksAGhostsGridWhereItFitsAndKeepsTheRestInIt) {
   TestWorld world;
   auto ann = world.join("ann");
   world.default_().isghost.set("ann");
@@ -62,10 +62,12 @@ TEST(Closing, PacksAGhostsGridWhereItFitsAndDropsOnlyTheRest) {
   ann->inventory.set_slots("craft", {"default:stone 2", "default:dirt 36", "default:cobble 3"});
 
   ann.close();
+  world.step();
   EXPECT_EQ(ann->inventory.get("main", 36), "default:stone 2");
   EXPECT_EQ(ann.count("default:dirt"), 35 * 99);
-  EXPECT_THAT(world.dropped_items(), ElementsAre("default:dirt", "default:cobble 3"));
-  EXPECT_TRUE(ann->inventory.is_empty("craft"));
+  EXPECT_THAT(world.dropped_items(), IsEmpty());
+  EXPECT_THAT(ann->inventory.slots("craft"),
+              ElementsAre("", "default:dirt", "default:cobble 3", "", "", "", "", "", ""));
 }
 
 TEST(Closing, TheLastViewerStopsTheTimerAndAStrangerCannot) {
