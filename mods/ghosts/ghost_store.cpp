@@ -1,13 +1,14 @@
 #include "mods/ghosts/ghost_store.h"
 
 #include "mods/default/forms/summon.h"
+#include "mods/default/player/inventory_names.h"
 
 namespace hollowdeep::ghosts {
 namespace {
 
 constexpr int kStoreScale = 5;
 
-std::string store_name(PlayerName player) { return cat("ghosts_", player); }
+std::string store_name(PlayerName player) { return ghost_store_name(player); }
 
 Inventory* find_store(Default& d, PlayerName player) { return d.engine.detached.find(store_name(player)); }
 
