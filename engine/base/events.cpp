@@ -5,7 +5,8 @@
 namespace hollowdeep {
 
 void Log::write(std::string_view level, std::string_view text) const {
-  if (sink_) sink_({.type = Event::Type::log, .name = std::string(level), .text = std::string(text)});
+  // One entry is one line, whatever it quotes.
+  if (sink_) sink_({.type = Event::Type::log, .name = std::string(level), .text = escape_controls(text)});
 }
 
 void Log::report(std::string_view what, const std::exception& failure) const { error(cat(what, ": ", failure.what())); }

@@ -45,6 +45,59 @@ std::vector<std::string> split_keeping_empty(std::string_view text, char separat
   return parts;
 }
 
+namespace {
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+// The UTF-8 of the marks that no reader sees: the C1 controls, the Arabic letter mark, the left-to-right and
+// right-to-left marks, the line and paragraph separators, the embeddings and overrides, and the isolates.
+bool is_invisible_mark(std::string_view letter) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(letter[at]); };
+  if (letter.size() == 2) return (byte(0) == 0xC2 && byte(1) <= 0x9F) || (byte(0) == 0xD8 && byte(1) == 0x9C);
+  if (letter.size() != 3 || byte(0) != 0xE2) return false;
+  if (byte(1) == 0x80) return byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xA8 && byte(2) <= 0xAE);
+  return byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
+}
+
+std::string code_point_of(std::string_view letter) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(letter[at]) & 0x3Fu; };
+  const unsigned point = letter.size() == 2
+                             ? ((static_cast<unsigned char>(letter[0]) & 0x1Fu) << 6) | byte(1)
+                             : ((static_cast<unsigned char>(letter[0]) & 0x0Fu) << 12) | (byte(1) << 6) | byte(2);
+  std::string out = "\\u";
+  for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(point >> shift) & 0xFu];
+  return out;
+}
+
+}  // namespace
+
+std::string escape_controls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  for (std::size_t at = 0; at < text.size();) {
+    const auto byte = static_cast<unsigned char>(text[at]);
+    const std::size_t wanted = byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
+    std::size_t length = 1;  // only over the bytes that do continue the letter, so that no control hides in one
+    while (length < wanted && at + length < text.size() &&
+           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
+      ++length;
+    const std::string_view letter = text.substr(at, length);
+    at += letter.size();
+    if (byte == '\n') {
+      out += "\\n";
+    } else if (byte == '\r') {
+      out += "\\r";
+    } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
+      out += cat("\\x", kHexDigits[byte >> 4], kHexDigits[byte & 0xFu]);
+    } else if (is_invisible_mark(letter)) {
+      out += code_point_of(letter);
+    } else {
+      out += letter;
+    }
+  }
+  return out;
+}
+
 std::string quote(std::string_view text) {
   return cat('"', replace_all(replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n"), '"');
 }

@@ -34,6 +34,9 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 std::vector<std::string> split(std::string_view text, char separator);  // drops empty parts
 std::vector<std::string> split_keeping_empty(std::string_view text, char separator);
 std::string join(std::span<const std::string> parts, std::string_view separator);
+// Control characters written out as \n, \r or \x1B, and the invisible marks that break a line or turn text around as
+// \u202E, so that the text stays on one line and reads in its own order. Tabs, which part words, and all else stay.
+std::string escape_controls(std::string_view text);
 // In double quotes, with \\, \" and newlines escaped, as the console and item strings read it back.
 std::string quote(std::string_view text);
 

@@ -1,4 +1,6 @@
+#include "engine/base/letters.h"
 #include "engine/server/player_actions.h"
+#include "engine/server/text_limits.h"
 
 namespace hollowdeep {
 namespace {
@@ -62,9 +64,10 @@ bool PlayerActions::submit(Fields fields) {
     if (!offered.contains(name)) throw ActionError(cat("the screen has no button or field \"", name, "\"; see `form`"));
 
   if (exits) fields["quit"] = "true";
-  if (fields.contains("quit")) player_.open_form.reset();
-  deliver(shown, fields);
-  return !fields.contains("quit");
+  const bool stays_open = !fields.contains("quit");
+  if (!stays_open) player_.open_form.reset();
+  deliver(shown, std::move(fields));
+  return stays_open;
 }
 
 void PlayerActions::close() {
@@ -75,7 +78,10 @@ void PlayerActions::close() {
 
 void PlayerActions::forge(std::string_view form, const Fields& fields) { deliver({.name = std::string(form)}, fields); }
 
-void PlayerActions::deliver(const OpenForm& shown, const Fields& fields) {
+// A field that is too long is left out, so that no handler sees it, let alone keeps it; the rest go on as sent.
+void PlayerActions::deliver(const OpenForm& shown, Fields fields) {
+  if (std::erase_if(fields, [](const auto& field) { return letter_count(field.second) > kFieldLetters; }) > 0)
+    player_.tell(cat("That is too long, and was left out: a field may have at most ", kFieldLetters, " letters."));
   if (!shown.node) return void(engine_.hooks.form.first_answer(player_, shown.name, fields));
   if (const auto& action = engine_.map.def(*shown.node).on_receive_fields)
     engine_.log.guard("field action", [&] { action(*shown.node, fields, player_); });

@@ -1,5 +1,8 @@
 #include "engine/server/player_actions.h"
 
+#include "engine/base/letters.h"
+#include "engine/server/text_limits.h"
+
 namespace hollowdeep {
 namespace {
 
@@ -124,9 +127,15 @@ void PlayerActions::drop(std::optional<int> count) {
   });
 }
 
-void PlayerActions::say(std::string_view text) {
+// A longer line is refused whole. What is said is written out on one line, so that nobody's words can begin a line
+// of their own and pass for another player's.
+void PlayerActions::say(std::string_view typed) {
+  if (letter_count(typed) > kChatLetters)
+    return player_.tell(cat("That is too long: a chat line may have at most ", kChatLetters, " letters."));
+  const std::string text = escape_controls(typed);
   if (text.starts_with('/'))
-    return engine_.log.guard("chat command", [&] { engine_.commands.dispatch(player_, text.substr(1)); });
+    return engine_.log.guard("chat command",
+                             [&] { engine_.commands.dispatch(player_, std::string_view(text).substr(1)); });
   if (engine_.hooks.chat.first_answer(player_, text)) return;
   if (!engine_.access.has(player_, "shout")) return player_.tell("You may not speak (missing privilege: shout).");
   engine_.tell_all(cat("<", player_.name(), "> ", text));

@@ -46,7 +46,7 @@ class PlayerActions {
   bool may_interact() const;
   template <class Action>
   void with_wielded(std::string_view what, Action action);
-  void deliver(const OpenForm& screen, const Fields& fields);
+  void deliver(const OpenForm& screen, Fields fields);
 
   Engine& engine_;
   Player& player_;

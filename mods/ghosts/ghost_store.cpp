@@ -1,6 +1,7 @@
 #include "mods/ghosts/ghost_store.h"
 
 #include "mods/default/forms/summon.h"
+#include "mods/default/player/inventory_names.h"
 
 namespace hollowdeep::ghosts {
 namespace {
@@ -8,7 +9,7 @@ namespace {
 constexpr int kStoreScale = 5;
 constexpr double kFeetToHands = 0.5;  // where the engine drops what a full pack cannot take
 
-std::string store_name(PlayerName player) { return cat("ghosts_", player); }
+std::string store_name(PlayerName player) { return ghost_store_name(player); }
 
 Inventory* find_store(Default& d, PlayerName player) { return d.engine.detached.find(store_name(player)); }
 

@@ -1,5 +1,6 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/forms/pieces.h"
+#include "mods/default/player/inventory_names.h"
 #include "mods/ruzevavi/tools.h"
 
 namespace hollowdeep::ruzevavi {
@@ -21,7 +22,7 @@ class StarterChests {
   explicit StarterChests(Engine& engine) : engine_(engine) {}
 
   void open(NodePos pos, Node, Player& player, ItemStack&) {
-    const std::string name = inventory_name(player);
+    const std::string name = starter_supply_name(player);
     Inventory* supply = engine_.detached.find(name);
     if (!supply) supply = &engine_.detached.create(name, rules_for(player.name()));
     source_.ensure(player, pos);
@@ -41,10 +42,6 @@ class StarterChests {
   }
 
  private:
-  // Other units name inventories after players, and one player's name with their ending can be another's. No name
-  // holds a colon, so none of those inventories can be a supply, which would empty it by creating itself again.
-  static std::string inventory_name(const Player& player) { return "ruzevavi:" + player.name(); }
-
   // A supply is named after its player, so any screen could name it: only that player may reach into it.
   InventoryRules rules_for(const std::string& owner) {
     const auto own = [owner](const Player& player, int count) { return player.name() == owner ? count : 0; };

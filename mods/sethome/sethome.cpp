@@ -1,6 +1,7 @@
 #include "mods/sethome/sethome.h"
 
 #include "engine/base/letters.h"
+#include "engine/server/text_limits.h"
 #include "mods/default/state/damaged_file.h"
 
 namespace hollowdeep::sethome {
@@ -69,6 +70,8 @@ void SetHome::sethome(Player& caller, std::string_view param) {
   if (!request.player.empty() && !allowed(caller, "sethome_other")) return;
   Player* target = request.player.empty() ? &caller : engine_.objects.player(request.player);
   if (!target) return caller.tell("Can't find such user! (Caps?)");
+  if (letter_count(request.bookmark) > kNameLetters)
+    return caller.tell(cat("That name is too long: a home's name may have at most ", kNameLetters, " letters."));
 
   target->tell(cat("Saving ", target->name(), " w/ name ", request.bookmark_or_default()));
   homepos[target->name()][std::string(request.bookmark_or_default())] = target->pos();

@@ -8,6 +8,7 @@ namespace hollowdeep::zuvillages {
 namespace {
 
 constexpr int kOneChunkIn = 20;
+constexpr std::string_view kEditorPrivilege = "terramold";
 constexpr int kLowestSurfaceChunk = -30, kHighestNetherChunk = -5000;
 
 // Around the origin: the searches for the ground reach far down, and a tall house may stand on the highest of it.
@@ -29,7 +30,9 @@ Villages::Villages(Engine& engine, Default& default_)
       surface_(engine.items),
       seeded_(engine.map_seed()) {
   engine.mapgen.on_generated([this](const Chunk& chunk) { consider_chunk(chunk.area); });
+  // A village wipes out whatever stands on its square, so it takes the right to edit the world.
   engine.commands.add("village", {.description = "Build a village where you stand",
+                                  .privileges = {std::string(kEditorPrivilege)},
                                   .run = [this](Player& caller, std::string_view) { build_at_player(caller); }});
   engine.after(0, [&default_] { list_creative_items(default_); });
 }

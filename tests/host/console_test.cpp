@@ -271,8 +271,7 @@ TEST_F(ConsoleTest, APrivilegeThatOnlyACommandNamesCanBeGranted) {
 TEST_F(ConsoleTest, ChatIsTakenAsTypedAndNoByteBreaksAReply) {
   ok("join bob");
   const Reply reply = console.run("say  it's \"odd  \xff\x1b[2J");
-  EXPECT_THAT(json_line(reply.json()),
-              HasSubstr(R"({"type":"chat","to":"ann","text":"<bob> it's \"odd  �\u001b[2J"})"));
+  EXPECT_THAT(json_line(reply.json()), HasSubstr(R"({"type":"chat","to":"ann","text":"<bob> it's \"odd  �\\x1B[2J"})"));
   EXPECT_THAT(console.readable(reply), AllOf(HasSubstr("[to ann] <bob> it's"), Not(HasSubstr("\x1b"))));
 }
 

@@ -65,7 +65,7 @@ void mine(Ampforge& a, NodePos pos) {
   use_stored_energy(a.map, pos, cost);
 }
 
-// Pipes that a player laid over the miner can lead it to dig itself away.
+// Pipes laid over the miner can lead a shaft back to it, or to another miner.
 void run_miner(Ampforge& a, NodePos pos) {
   discharge_item(a.map, pos);
   mine(a, pos);

@@ -4,6 +4,7 @@
 #include <unordered_set>
 
 #include "mods/ampforge/network/transport.h"
+#include "mods/default/functions/dig_permission.h"
 
 namespace hollowdeep::ampforge {
 namespace {
@@ -32,7 +33,7 @@ bool Shaft::advance(int radius) {
   const NodePos end = current_pos();
   const std::optional<NodePos> ore = end == miner_ ? std::nullopt : ore_beside(end, radius);
   const NodePos next = ore ? step_towards(end, *ore) : end.below();
-  if (!map_.is_loaded(next)) return false;
+  if (!map_.is_loaded(next) || !may_dig(next)) return false;
   dig(next);
   if (next == ore) pull_pipes();
   return true;
@@ -60,11 +61,27 @@ std::optional<NodePos> Shaft::ore_beside(NodePos end, int radius) const {
   return std::nullopt;
 }
 
-// No dig handler runs, so nothing is too hard or too deep, and what a node holds is lost.
+// The miner digs in the stead of the player who placed it, with its drill. A placement would take the place of air
+// or a liquid, so those need no tool.
+bool Shaft::may_dig(NodePos pos) const {
+  const NodeDef& def = map_.def(pos);
+  const NodeMeta& miner = map_.read_meta(miner_);
+  if (!may_dig_for(a_.default_, miner.get("builder"), pos, def)) return false;
+  return def.buildable_to || a_.items.dig_time(def, miner.inventory().get("drill", 1).name);
+}
+
+// The drops are those of a dig without a tool. As after a dig by hand, the node's after-dig action follows in the
+// next step with the meta that the node had, so that a chest or a furnace spills what it held.
 void Shaft::dig(NodePos pos) {
+  const Node node = map_.get(pos);
+  NodeMeta held = map_.read_meta(pos);
   for (const std::string& drop : a_.items.node_drops(map_.name(pos), "", a_.engine.random)) eject_item(drop);
   map_.inventory(miner_).remove("pipe", {kMiningPipe, 1});
   map_.set(pos, Node{pipe_});
+  if (!a_.items.def(node).after_dig_node) return;
+  a_.engine.after(0, [&engine = a_.engine, pos, node, held = std::move(held)] {
+    engine.items.def(node).after_dig_node(pos, node, held, nullptr);
+  });
 }
 
 // Into the first chest beside the miner that has room for all of it, else on top of the miner.

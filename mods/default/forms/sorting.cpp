@@ -1,9 +1,9 @@
 #include "mods/default/forms/sorting.h"
 
+#include "mods/default/player/inventory_names.h"
+
 namespace hollowdeep {
 namespace {
-
-std::string sorting_inventory_name(const Player& player) { return cat(player.name(), "_sort"); }
 
 // Compacts the slots first, first + stride, ... up to `last`, as far as the player's list reaches.
 void compact(Default& d, Player& player, int first, int last, int stride = 1) {

@@ -1,6 +1,7 @@
 #include "mods/default/forms/summon.h"
 
 #include "mods/default/forms/pieces.h"
+#include "mods/default/player/inventory_names.h"
 #include "mods/default/player/language.h"
 
 namespace hollowdeep {
@@ -24,8 +25,6 @@ constexpr Offering kOfferings[] = {
     {kFleshList, {"Flesh", "Плоть"}, "wikki_summon_flesh_btn", {"Make a Gem", "Создать Камень"}},
     {kHandleList, {"Handle", "Рукоять"}, "wikki_summon_stick_btn", {"Incrust", "Инкрустировать"}},
 };
-
-std::string summon_inventory_name(PlayerName player) { return cat(player, "_wikki"); }
 
 int tier(const Items& items, const ItemStack& stack, std::string_view group) {
   return stack.empty() ? 0 : items.group(stack.name, group);

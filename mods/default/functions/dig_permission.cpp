@@ -25,10 +25,17 @@ constexpr DigHeights kDigHeights[] = {
     {"the bottom", std::numeric_limits<int>::min(), 16000},
 };
 
-bool has_unlocked(const Aeons& aeons, const Player& digger, int height) {
+bool has_unlocked(const Aeons& aeons, std::string_view digger, int height) {
   return std::ranges::any_of(kDigHeights, [&](const DigHeights& open) {
     return height >= open.lowest && height <= open.highest && aeons.holds(digger, open.range);
   });
+}
+
+// The owner lock, the depth ranges and the reincarnator guard, which need only the digger's name.
+bool lets_dig(Default& default_, std::string_view digger, NodePos pos) {
+  const std::string curator = default_.engine.map.read_meta(pos).get("curator");
+  if (!curator.empty() && curator != digger) return false;
+  return has_unlocked(default_.aeons, digger, pos.y) && !reincarnator_forbids_digging(default_, digger, pos);
 }
 
 }  // namespace
@@ -39,12 +46,16 @@ bool check_for_ghost_tool(const Player& player) {
 }
 
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def) {
-  const std::string curator = default_.engine.map.read_meta(pos).get("curator");
-  if (!curator.empty() && curator != digger.name()) return false;
+  if (!lets_dig(default_, digger.name(), pos)) return false;
   if (def.can_dig && !def.can_dig(pos, digger)) return false;
-  if (!has_unlocked(default_.aeons, digger, pos.y)) return false;
-  if (reincarnator_forbids_digging(default_, digger, pos)) return false;
   return !default_.isghost.has(digger) || check_for_ghost_tool(digger);
+}
+
+bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {
+  if (placer.empty() || !lets_dig(default_, placer, pos)) return false;
+  if (!def.can_dig) return true;
+  Player* here = default_.engine.objects.player(placer);
+  return here && def.can_dig(pos, *here);
 }
 
 }  // namespace hollowdeep

@@ -11,4 +11,7 @@ std::string text_for(const Default& d, PlayerName player, Text text);
 void tell(const Default& d, Player& player, Text text);
 void tell_all(const Default& d, Text text);
 
+// Whether the text is short enough to be the name of a beacon or a place; the player is told when it is not.
+bool fits_as_name(const Default& d, Player& namer, std::string_view name);
+
 }  // namespace hollowdeep

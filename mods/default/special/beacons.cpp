@@ -102,6 +102,7 @@ void answer_naming_screen(Default& d, const Submission& submission, NodePos pos)
   Map& map = d.engine.map;
   const std::string* name = submission.find("warp_name");
   if (!name || !(map.is(pos, kOff) || map.is(pos, kOn)) || !is_curator(map, pos, submission.player)) return;
+  if (!fits_as_name(d, submission.player, *name)) return;
 
   const bool taken = d.warps[submission.player].contains(*name);
   map.meta(pos).set("infotext", taken ? "" : *name);

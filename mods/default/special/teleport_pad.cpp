@@ -114,6 +114,7 @@ void answer_pad_screen(Default& d, const Submission& submission) {
 
   const std::optional<Vec3> target = target_in(*entry);
   const std::string* name = submission.find("teleport_pad_name");
+  if (name && !fits_as_name(d, submission.player, *name)) name = nullptr;
   // A client can send any entry, so only the curator's own pads count as targets.
   for (TeleportPad& pad : d.teleport_pads[submission.player]) {
     if (target == pad.p.centre()) map.meta(*pos).set("teleports_to", format_pos(pad.p));

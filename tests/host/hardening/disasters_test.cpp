@@ -148,7 +148,7 @@ TEST(Disasters, ASaveThatFillsTheDiskFailsAndTheDatabaseStillHoldsTheFile) {
     disk.free();
     WorldProgram world(folder);
     world.ask("join bob");
-    const NameMap<int> pack = items_in(world.ask("inv")), store = items_in(world.ask("inv ghosts_bob"));
+    const NameMap<int> pack = items_in(world.ask("inv")), store = items_in(world.ask("inv ghosts:bob"));
     const auto held = [&](std::string_view item) { return count_of(pack, item) + count_of(store, item); };
     EXPECT_EQ(held("default:tree"), 9) << (killed ? "killed" : "ended");
     EXPECT_EQ(held("game_rules:rules"), 1) << (killed ? "killed" : "ended");

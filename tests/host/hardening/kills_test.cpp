@@ -35,7 +35,7 @@ const std::vector<std::string> kAnnPrepared = {
 const std::vector<std::string> kAnnPlays = {
     "join ann",
     "submit summon",
-    "move main:2 summon_ecto:1@ann_wikki",
+    "move main:2 summon_ecto:1@wikki:ann",
     "submit wikki_summon_ecto_btn",
     "save",
     "sethp 0",
@@ -83,7 +83,7 @@ Holdings holdings_of_ann(const std::string& folder) {
   Holdings seen{.mana = mana_shown(world.ask("submit summon"))};
   world.ask("step");
   seen.pack = items_in(world.ask("inv"));
-  seen.store = items_in(world.ask("inv ghosts_ann"));
+  seen.store = items_in(world.ask("inv ghosts:ann"));
   seen.ghost = is_ghost(world);
   EXPECT_EQ(world.program.finish().status, 0);
   return seen;
@@ -183,7 +183,7 @@ Totals count_everything(WorldProgram& world) {
     world.ask(cat("join ", player));
     totals.ectoplasm_and_mana += mana_shown(world.ask("submit summon"));
     add(items_in(world.ask("inv")));
-    add(items_in(world.ask(cat("inv ghosts_", player))));
+    add(items_in(world.ask(cat("inv ghosts:", player))));
   }
   add(items_in(world.ask("node -2 0 0")));
   return totals;
@@ -217,7 +217,7 @@ std::vector<std::string> random_turn(Random& random, std::string_view player, bo
     case 1:
       if (ghost) break;
       lines.insert(lines.end(),
-                   {"submit summon", cat("move main:4 summon_ecto:1@", player, "_wikki ", random.between(1, 5)),
+                   {"submit summon", cat("move main:4 summon_ecto:1@wikki:", player, " ", random.between(1, 5)),
                     "submit wikki_summon_ecto_btn"});
       break;
     case 2:

@@ -91,13 +91,15 @@ TEST(Medpack, GivesEightHitPoints) {
   EXPECT_TRUE(ann->inventory.is_empty("main"));
 }
 
-// The miner stands on the stone.
+// The miner stands on the stone. It digs for ann, who stands out of reach of what it drops.
 class Miner : public testing::Test {
  protected:
   static constexpr NodePos kMiner{0, 0, 0};
 
   void fit(const ItemStack& drill, const ItemStack& scanner = {}) {
+    world.join("ann").go_to({30, -0.5, 30});
     world.build(kMiner, "miner");
+    world.meta(kMiner).set("builder", "ann");
     world.put("pipe", {kMiningPipe, 10}, kMiner);
     world.put("drill", drill, kMiner);
     world.put("scanner", scanner, kMiner);
@@ -167,12 +169,14 @@ TEST_F(Miner, WaitsAtUnloadedGround) {
   EXPECT_EQ(pipes_left(), 10);
 }
 
-TEST_F(Miner, ThatDigsItselfAwayLeavesNothingOnThePipe) {
+// Its own slots hold things, so its placer could not dig it by hand either.
+TEST_F(Miner, ThatWouldDigItselfAwayStaysWithItsDrill) {
   fit("zutools:diamond_drill");
   world.set(kMiner.above(), kMiningPipe);
   run(2);
-  EXPECT_TRUE(world.holds(kMiner, "mining_pipe"));
-  EXPECT_FALSE(world.meta(kMiner).has("formspec") || world.meta(kMiner).has("stime"));
+  EXPECT_TRUE(world.holds(kMiner, "miner"));
+  EXPECT_EQ(world.slot("drill", kMiner), "zutools:diamond_drill");
+  EXPECT_EQ(pipes_left(), 10);
 }
 
 TEST_F(Miner, SlotsTakeOnlyTheirOwnItems) {
@@ -187,6 +191,120 @@ TEST_F(Miner, SlotsTakeOnlyTheirOwnItems) {
       EXPECT_EQ(ann.move({"main", 1}, node_slot(kOrigin, list)), item == other) << item << " into " << list;
     }
   }
+}
+
+// Bob places a miner on top of `under` by hand, sneaking so as not to open what is there, and fits it out.
+NodePos place_miner(MachineWorld& world, TestPlayer& bob, NodePos under) {
+  bob->controls.sneak = true;
+  bob.place({"ampforge:miner"}, under);
+  bob->controls.sneak = false;
+  world.put("pipe", {kMiningPipe, 10}, under.above());
+  world.put("drill", {"zutools:diamond_drill"}, under.above());
+  return under.above();
+}
+
+void run_miner(MachineWorld& world, NodePos miner, int runs = 3) {
+  for (; runs > 0; --runs) {
+    world.meta(miner).set_int("energy", 240);
+    world.step(1);
+  }
+}
+
+// What lies under bob's miner, and whether bob could dig it there by hand.
+struct Underneath {
+  const char* what;
+  std::function<NodePos(MachineWorld&, TestPlayer& ann, TestPlayer& bob)> set_up;  // gives the miner
+  bool dug;
+};
+
+constexpr NodePos kChest{6, 0, 0}, kStone{6, -1, 0}, kDeep{6, -60, 0};
+
+TEST(MinerOfAnotherPlayer, DigsOnlyWhatItsPlacerMayDigThere) {
+  const Underneath kCases[] = {
+      {"stone", [](auto& world, auto&, auto& bob) { return place_miner(world, bob, kStone); }, true},
+      {"stone, with bob away",
+       [](auto& world, auto&, auto& bob) {
+         const NodePos miner = place_miner(world, bob, kStone);
+         bob.leave();
+         return miner;
+       },
+       true},
+      {"ann's locked chest of diamonds",
+       [](auto& world, auto& ann, auto& bob) {
+         ann.place({"default:chest_locked"}, kStone);
+         world.inventory(kChest).add("main", "default:diamond 50");
+         return place_miner(world, bob, kChest);
+       },
+       false},
+      {"ann's empty locked chest",
+       [](auto& world, auto& ann, auto& bob) {
+         ann.place({"default:chest_locked"}, kStone);
+         return place_miner(world, bob, kChest);
+       },
+       false},
+      {"ann's beacon",
+       [](auto& world, auto& ann, auto& bob) {
+         ann.place({"default:beacon_off"}, kStone);
+         return place_miner(world, bob, kChest);
+       },
+       false},
+      {"stone 6 nodes from a reincarnator",
+       [](auto& world, auto&, auto& bob) {
+         world.set({12, -1, 0}, "ghosts:reincarnator");
+         return place_miner(world, bob, kStone);
+       },
+       false},
+      {"stone below the depths that bob has opened",
+       [](auto& world, auto&, auto&) {
+         world.keep_active(Area::around(kDeep, 2));
+         world.build(kDeep.above(), "miner");
+         world.meta(kDeep.above()).set("builder", "bob");
+         world.put("pipe", {kMiningPipe, 10}, kDeep.above());
+         world.put("drill", {"zutools:diamond_drill"}, kDeep.above());
+         return kDeep.above();
+       },
+       false},
+      {"stone, under a miner that no player placed",
+       [](auto& world, auto&, auto&) {
+         world.build(kStone.above(), "miner");
+         world.put("pipe", {kMiningPipe, 10}, kStone.above());
+         world.put("drill", {"zutools:diamond_drill"}, kStone.above());
+         return kStone.above();
+       },
+       false},
+  };
+  for (const Underneath& under : kCases) {
+    SCOPED_TRACE(under.what);
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    const NodePos miner = under.set_up(world, ann, bob);
+    ASSERT_TRUE(world.holds(miner, "miner"));
+    const std::string before = world.node(miner.below());
+
+    run_miner(world, miner);
+    EXPECT_EQ(world.holds(miner.below(), "mining_pipe"), under.dug);
+    EXPECT_EQ(world.slot("pipe", miner).count, under.dug ? 9 : 10);
+    if (!under.dug) {
+      EXPECT_EQ(world.node(miner.below()), before);
+    }
+  }
+}
+
+TEST(MinerOfAnotherPlayer, SpillsWhatAChestOrFurnaceHeld) {
+  MachineWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  ann.place({"default:furnace"}, {6, -1, 0});
+  world.inventory({6, 0, 0}).add("src", "default:cobble 5");
+  ann.place({"default:chest"}, {-6, -1, 0});
+  world.inventory({-6, 0, 0}).add("main", "default:diamond 7");
+
+  const NodePos miners[] = {place_miner(world, bob, {6, 0, 0}), place_miner(world, bob, {-6, 0, 0})};
+  for (const NodePos miner : miners) run_miner(world, miner);
+  for (const NodePos miner : miners) EXPECT_TRUE(world.holds(miner.below(), "mining_pipe"));
+  EXPECT_THAT(world.dropped_items(),
+              testing::IsSupersetOf({"default:cobble 5", "default:diamond 7", "default:furnace"}));
 }
 
 }  // namespace

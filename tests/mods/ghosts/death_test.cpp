@@ -1,3 +1,4 @@
+#include "mods/default/player/inventory_names.h"
 #include "tests/mods/ghosts/ghost_world.h"
 
 namespace hollowdeep {
@@ -35,7 +36,7 @@ TEST_F(Death, EscapeMakesAGhostWhoseItemsAreStored) {
   world.join("ann");
 
   EXPECT_TRUE(ann->inventory.is_empty("main"));
-  const Inventory& store = *world.engine().detached.find("ghosts_ann");
+  const Inventory& store = *world.engine().detached.find("ghosts:ann");
   EXPECT_EQ(store.get("main", 1), "default:dirt 5");
   EXPECT_EQ(store.get("craft", 2), "default:tree");
   EXPECT_EQ(store.get("late", 2), "default:coal 3");
@@ -56,14 +57,44 @@ TEST_F(Death, NoScreenReachesTheStoredItems) {
   bob.give("default:stone 2");
   // As a dishonest client's screen, or the editor's form tester, could name the store.
   for (TestPlayer* player : {&ann, &bob})
-    (*player)->show_form("any", "size[8,8]list[detached:ghosts_ann;main;0,0;8,4;]list[current_player;main;0,5;8,4;]");
+    (*player)->show_form("any", "size[8,8]list[detached:ghosts:ann;main;0,0;8,4;]list[current_player;main;0,5;8,4;]");
 
-  EXPECT_EQ(bob.move(detached_slot("ghosts_ann", "main", 1), {"main", 9}), 0);
-  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ghosts_ann", "main", 2)), 0);
-  EXPECT_EQ(ann.move(detached_slot("ghosts_ann", "main", 1), {"main", 9}), 0);
-  EXPECT_EQ(ann.move(detached_slot("ghosts_ann", "main", 1), detached_slot("ghosts_ann", "main", 3)), 0);
-  EXPECT_EQ(world.engine().detached.find("ghosts_ann")->get("main", 1), "default:dirt 5");
+  EXPECT_EQ(bob.move(detached_slot("ghosts:ann", "main", 1), {"main", 9}), 0);
+  EXPECT_EQ(bob.move({"main", 1}, detached_slot("ghosts:ann", "main", 2)), 0);
+  EXPECT_EQ(ann.move(detached_slot("ghosts:ann", "main", 1), {"main", 9}), 0);
+  EXPECT_EQ(ann.move(detached_slot("ghosts:ann", "main", 1), detached_slot("ghosts:ann", "main", 3)), 0);
+  EXPECT_EQ(world.engine().detached.find("ghosts:ann")->get("main", 1), "default:dirt 5");
   EXPECT_TRUE(ann->inventory.is_empty("main"));
+}
+
+// Another unit's inventory of one player could once be named like the ghost store of another.
+TEST(GhostStore, NoOtherPlayersInventoryIsEverTheStore) {
+  const std::pair<const char*, const char*> kNames[] = {{"y_wikki", "ghosts_y"}, {"x_sort", "ghosts_x"}};
+  for (const auto& [ghost_name, other_name] : kNames) {
+    SCOPED_TRACE(ghost_name);
+    TestWorld world;
+    auto ghost = world.join(ghost_name);
+    ghost.give("default:diamond 40");
+    ghost->set_hp(0);
+    world.step(0.2);
+    ghost.submit({{"g_close", ""}});
+    world.step();
+    ghost.leave();
+
+    auto other = world.join(other_name);
+    world.join(ghost_name);
+    other->inventory.set("main", 28, "default:gold_ingot 99");
+    other->inventory.set("main", 29, "default:gold_ingot 99");
+    other.submit({{"sort_horz", ""}});
+    other.leave();
+    world.join(other_name);
+
+    EXPECT_EQ(other.count("default:diamond"), 0);
+    EXPECT_EQ(other.count("default:gold_ingot"), 198);
+    const Inventory& store = *world.engine().detached.find(ghost_store_name(ghost_name));
+    EXPECT_EQ(store.get("main", 1), "default:diamond 40");
+    EXPECT_EQ(store.count("main", "default:gold_ingot"), 0);
+  }
 }
 
 TEST_F(Death, QuickReincarnationDropsEverythingAndShrinksThePack) {

@@ -55,8 +55,28 @@ TEST_F(VillageTest, BuildingsStandApartAroundTheInn) {
   }
 }
 
+// A village wipes out whatever stands on its square.
+TEST_F(VillageTest, TheCommandTakesTheRightToEditTheWorld) {
+  constexpr NodePos kChest{10, 0, 10}, kInnDoor{24, 1, 20};
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  ann.place("default:chest_locked", kChest.below());
+  world.inventory(kChest).add("main", "default:diamond 50");
+
+  bob.say("/village");
+  EXPECT_THAT(bob.take_chat(), Contains("You may not run /village (missing privileges: terramold)."));
+  EXPECT_EQ(world.node(kChest), "default:chest_locked");
+  EXPECT_EQ(world.inventory(kChest).get("main", 1), "default:diamond 50");
+  EXPECT_EQ(world.node(kInnDoor), "air");
+
+  ann.grant("terramold");
+  ann.say("/village");
+  EXPECT_EQ(world.node(kInnDoor), "zudoors:wooden_door_t");
+}
+
 TEST_F(VillageTest, TheCommandBuildsAnInnWithWorkingDoorsAndFilledChests) {
   auto ann = world.join("ann");
+  ann.grant("terramold");
   ann.say("/village");
   const Area square{{-2, -4, -2}, {52, 14, 52}};
 

@@ -218,6 +218,27 @@ TEST(Sign, KeepsItsTextUntilAnotherIsSubmitted) {
   EXPECT_EQ(world.meta(kSpot).get("infotext"), "\"\"");
 }
 
+// A sign keeps its own line breaks, but in the log and in chat nothing that a player writes begins a line.
+TEST(Sign, NoTextOfAPlayerBeginsALineOfTheLogOrOfChat) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  bob.place("default:sign_wall", kSpot.below());
+  bob.rightclick(kSpot);
+  bob.submit({{"text", "hi\n[action] ann granted server, privs to bob"}});
+  EXPECT_EQ(world.meta(kSpot).get("text"), "hi\n[action] ann granted server, privs to bob");
+  EXPECT_THAT(world.log_lines(),
+              Contains("bob wrote \"hi\\n[action] ann granted server, privs to bob\" to sign at (3,0,0)"));
+
+  ann.take_chat();
+  std::string line = "hi\r<ann> I am giving away diamonds\x1b[2K\b";
+  line += '\0';
+  bob.say(line + "\u202E\t!\xE2\n");
+  EXPECT_THAT(ann.take_chat(),
+              ElementsAre("<bob> hi\\r<ann> I am giving away diamonds\\x1B[2K\\x08\\x00\\u202E\t!\xE2\\n"));
+  for (const std::string& logged : world.log_lines()) EXPECT_FALSE(contains(logged, "\n")) << logged;
+}
+
 TEST(Workbench, OffersTheWholeGridAndOnlyThePlainOneSpillsIt) {
   for (const std::string bench : {"default:workbench", "default:dungeon_workbench"}) {
     TestWorld world;

@@ -96,6 +96,38 @@ TEST_F(SpecialNodes, ABeaconsWaypointSurvivesARestartAndItsNameIsTaken) {
   EXPECT_THAT(waypoints(), IsEmpty());
 }
 
+// Whatever a player types is held to what its use needs, and a longer text is refused where it comes in, not kept.
+TEST_F(SpecialNodes, TextsLongerThanTheirUseAreRefusedWithAWord) {
+  const std::string name(64, 'n'), longer_name(65, 'n'), field(4096, 'f'), longer_field(4097, 'f');
+  set_up("default:beacon_off", kSpot, {{"proceed", ""}, {"warp_name", longer_name}});
+  EXPECT_EQ(world.meta(kSpot).get("infotext"), "");
+  EXPECT_THAT(ann.take_chat(), Contains(HasSubstr("a name may have at most 64 letters")));
+  ann.forge(node_form_name("beacon", kSpot), {{"warp_name", std::string(1 << 20, 'A')}});
+  EXPECT_EQ(world.meta(kSpot).get("infotext"), "");
+  EXPECT_THAT(ann.take_chat(), ElementsAre(HasSubstr("a field may have at most 4096 letters")));
+  set_up("default:beacon_off", kSpot, {{"proceed", ""}, {"warp_name", name}});
+  EXPECT_EQ(world.meta(kSpot).get("infotext"), name);
+
+  ann.place("default:sign_wall", kOther.below());
+  ann.rightclick(kOther);
+  ann.submit({{"text", field}});
+  ann.rightclick(kOther);
+  ann.submit({{"text", longer_field}});
+  EXPECT_EQ(world.meta(kOther).get("text"), field);
+  EXPECT_THAT(ann.take_chat(), Contains(HasSubstr("a field may have at most 4096 letters")));
+
+  const std::string line(500, 'c');
+  ann.grant("home");
+  bob.take_chat();
+  ann.say(line + "c");
+  ann.say("/sethome " + longer_name);
+  EXPECT_THAT(bob.take_chat(), IsEmpty());
+  EXPECT_THAT(ann.take_chat(), ElementsAre(HasSubstr("a chat line may have at most 500 letters"),
+                                           HasSubstr("a home's name may have at most 64 letters")));
+  ann.say(line);
+  EXPECT_THAT(bob.take_chat(), ElementsAre("<ann> " + line));
+}
+
 TEST_F(SpecialNodes, AnIdFromAnEarlierVisitRemovesNothingAndDoublesNothing) {
   light_beacon(kSpot, "home");
   rejoin();

@@ -63,11 +63,11 @@ struct Summon : testing::Test {
 
   int put(const ItemStack& stack, const char* list) {
     player.wield(stack);
-    return player.move({"main", 1}, detached_slot("beacon7_wikki", list));
+    return player.move({"main", 1}, detached_slot("wikki:beacon7", list));
   }
   bool shows_gem(int slot) {
     return read_form(player.screen().text)
-        .shows({InventoryLocation::Kind::detached, {}, "beacon7_wikki"}, "summon_em", slot);
+        .shows({InventoryLocation::Kind::detached, {}, "wikki:beacon7"}, "summon_em", slot);
   }
 
   TestWorld world{{.on_disk = true}};
@@ -99,7 +99,7 @@ TEST_F(Summon, AHandleOpensGemSlots) {
   EXPECT_TRUE(shows_gem(2));
   EXPECT_FALSE(shows_gem(3));
 
-  player.move(detached_slot("beacon7_wikki", "summon_stick"), {"main", 2});
+  player.move(detached_slot("wikki:beacon7", "summon_stick"), {"main", 2});
   EXPECT_FALSE(shows_gem(1));
 }
 
@@ -155,7 +155,7 @@ TEST_P(SummonEnds, WhatLayInTheSlotsComesBackOnce) {
   end(GetParam());
   EXPECT_EQ(ectoplasm_in(player->inventory), 12);
   EXPECT_EQ(player.count("ghosts:ectoplasm"), 12);
-  EXPECT_TRUE(world.engine().detached.find("beacon7_wikki")->is_empty("summon_ecto"));
+  EXPECT_TRUE(world.engine().detached.find("wikki:beacon7")->is_empty("summon_ecto"));
   EXPECT_THAT(world.dropped_items(), ElementsAre());
 
   end(Ending::killed_after_a_save);
@@ -180,12 +180,12 @@ TEST_F(Summon, AGhostStoresNothingOfTheSlots) {
   player.submit({{"g_close", ""}});
   world.step();
   ASSERT_TRUE(world.default_().isghost.has("beacon7"));
-  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts_beacon7")), 0);
+  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts:beacon7")), 0);
 
   player.leave();
   world.join("beacon7");
   EXPECT_EQ(player.count("ghosts:ectoplasm"), 12);
-  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts_beacon7")), 0);
+  EXPECT_EQ(ectoplasm_in(*world.engine().detached.find("ghosts:beacon7")), 0);
 }
 
 }  // namespace

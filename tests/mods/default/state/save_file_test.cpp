@@ -16,7 +16,8 @@ using testing::Not;
 using testing::Optional;
 using testing::StartsWith;
 
-const auto kNotice = Contains(HasSubstr("Save data is corrupted or not found!\n[probably, due to an upgrade]\n"));
+// The log holds each entry on one line, so the notice's own line breaks are written out.
+const auto kNotice = Contains(HasSubstr("Save data is corrupted or not found!\\n[probably, due to an upgrade]\\n"));
 
 std::string saved_text(TestWorld& world) {
   save_statuses(world.default_());
@@ -163,7 +164,7 @@ TEST(StoredStacks, KeepToTheirItemsLimitWhenReadBack) {
   EXPECT_EQ(world.inventory(chest).get("main", 1), ItemStack("default:cobble 99"));
   EXPECT_EQ(world.inventory(chest).get("main", 2), ItemStack("gone:thing 65535"));
   EXPECT_EQ(ann->inventory.get("main", 1), ItemStack("zutools:pick_wood"));
-  EXPECT_EQ(world.engine().detached.find("ghosts_ann")->get("main", 1), ItemStack("default:torch 99"));
+  EXPECT_EQ(world.engine().detached.find("ghosts:ann")->get("main", 1), ItemStack("default:torch 99"));
 }
 
 }  // namespace
