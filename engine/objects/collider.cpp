@@ -150,9 +150,9 @@ void Collider::lift_out_of_floor(Vec3& pos) {
 }
 
 // A body that juts only a little way into nodes (a boat as wide as its water and more, an animal that grew against its
-// pen) moves as though it were narrower by that much on that side, for one stride at a time: it fits the room it has, so
-// it goes along them, but into them no further. A body that is in a node more deeply may only leave it or go no deeper,
-// which `slide` sees to.
+// pen) moves as though it were narrower by that much on that side, for one stride at a time: it fits the room it has,
+// so it goes along them, but into them no further. A body that is in a node more deeply may only leave it or go no
+// deeper, which `slide` sees to.
 void Collider::fit_to_room(Vec3 pos) {
   const Box body = box_.moved(pos);
   Box cut{};  // how far each side draws in
