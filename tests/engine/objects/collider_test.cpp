@@ -180,11 +180,12 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
         }
         world.step(30);
         const double stop = with_node && !std::isnan(c.stop_with) ? c.stop_with : c.stop;
-        EXPECT_NEAR(body->pos().x, stop, 1e-9)
-            << (player ? "player" : "entity") << " from " << c.start.x << ' ' << c.start.y << ' ' << c.start.z
-            << (with_node ? " with" : " without") << " the node";
-        EXPECT_EQ(body->pos().y, c.start.y);
-        EXPECT_EQ(body->pos().z, c.start.z);
+        const auto trace = testing::Message()
+                           << (player ? "player" : "entity") << " from " << c.start.x << ' ' << c.start.y << ' '
+                           << c.start.z << (with_node ? " with" : " without") << " the node";
+        EXPECT_NEAR(body->pos().x, stop, 1e-9) << trace;
+        EXPECT_EQ(body->pos().y, c.start.y) << trace;
+        EXPECT_EQ(body->pos().z, c.start.z) << trace;
       }
     }
   }
@@ -200,10 +201,11 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
     double out = NAN;  // the height that it gets out at, where it does
   } cases[] = {
       {{}, {0, -2.5, 0}, true, -0.5},  // two deep in the ground, as in a pit that was filled in on it
-      {{}, {0, -2.5, 0}, false},       // but it does not sink
+      {{}, {0, -2.5, 0}, false},       // without, it stays: that is deeper than it is lifted out of a floor
       {{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}}, {0.35, -0.5, 0}, true},  // half in a wall two high, out by the side
-      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},  // a hole
-      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, true},   // below
+      // In rock, over a pocket too small for it: it neither sinks into that nor rises.
+      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},
+      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, true},
   };
   for (const auto& c : cases) {
     for (const bool player : {true, false}) {
