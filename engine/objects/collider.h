@@ -22,9 +22,10 @@ struct MoveResult {
 
 // Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
-// where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
-// through or up; a node that it juts into only a little it goes along as if it were that much narrower. Every other
-// node stops it as it stops any body, so that it goes nowhere that it does not fit.
+// where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper; deeper only on
+// its shortest way into room where it fits, so never through or up a wall that it stands in. Along a node that it juts
+// into only a little it goes as if it were that much narrower. Every other node stops it as it stops any body, so that
+// it goes nowhere that it does not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
