@@ -1,7 +1,5 @@
 #include "engine/objects/collider.h"
 
-#include <array>
-
 #include "engine/objects/node_boxes.h"
 
 namespace hollowdeep {
@@ -221,7 +219,7 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;
     if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && (!met || (end - pos[axis]) * sign > 0) &&
-        goes_deeper(box, obstacle.box, axis, by > 0) && !is_way_out(box, obstacle.box, axis, by > 0)) {
+        goes_deeper(box, obstacle.box, axis, by > 0) && !(axis == 1 && by > 0 && rises_out(box, obstacle.box))) {
       end = pos[axis];
       met = &obstacle;
       continue;
@@ -235,28 +233,31 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
   return met;
 }
 
-// Whether leaving `box` ahead along `axis` is the body's shortest way into room where it fits. Going deeper is then no
-// fault: a player whom sand buried in a pit climbs out of the top, though each jump takes her head further into it.
-bool Collider::is_way_out(const Box& body, const Box& box, int axis, bool up) const {
+// Whether a body buried in nodes up to the top of `box` goes out of that top by its shortest way into room where it
+// fits. Rising deeper into the box is then no fault: a player whom sand filled a pit on climbs out of the top, though
+// each jump takes her head further in. A body that has room of its own, as one wedged between a floor and a ceiling,
+// goes through neither; nor does any body sink through a floor or walk through a wall by the room beyond.
+bool Collider::rises_out(const Box& body, const Box& box) const {
+  Box below = body;
+  below.max.y = std::min(body.max.y, box.max.y);
+  if (!filled(below)) return false;
+
   struct Exit {
     Vec3 by;
     double distance;
-    bool ahead;
   };
   std::array<Exit, 6> exits;
-  for (int a = 0; a < 3; ++a)
+  for (int axis = 0; axis < 3; ++axis)
     for (const bool upper : {false, true}) {
-      Exit& exit = exits[a * 2 + upper];
-      exit = {{}, upper ? box.max[a] - body.min[a] : body.max[a] - box.min[a], a == axis && upper == up};
-      exit.by[a] = upper ? exit.distance : -exit.distance;
+      Exit& exit = exits[axis * 2 + upper];
+      exit = {{}, upper ? box.max[axis] - body.min[axis] : body.max[axis] - box.min[axis]};
+      exit.by[axis] = upper ? exit.distance : -exit.distance;
     }
+  const double up = exits[3].distance;
   std::ranges::sort(exits, {}, &Exit::distance);
-  double nearest = INFINITY;
   for (const Exit& exit : exits) {
-    if (exit.distance > nearest + kTouch) break;
-    if (!fits(body.moved(exit.by))) continue;
-    if (exit.ahead) return true;
-    nearest = exit.distance;
+    if (exit.distance > up + kTouch) return false;
+    if (fits(body.moved(exit.by))) return exit.by.y > 0 || exit.distance > up - kTouch;
   }
   return false;
 }
@@ -265,6 +266,38 @@ bool Collider::fits(const Box& body) const {
   bool fits = true;
   visit_nodes(body, [&](const Obstacle& node) { fits &= !overlap(body, node.box); });
   return fits;
+}
+
+// Whether node boxes (or unloaded land) fill all of `region`. Their faces cut it into cells, each of which lies in a
+// box wholly or not at all.
+bool Collider::filled(const Box& region) const {
+  filling_.clear();
+  visit_nodes(region, [&](const Obstacle& node) {
+    if (overlap(region, node.box)) filling_.push_back(node.box);
+  });
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<double>& cuts = cuts_[axis];
+    cuts = {region.min[axis], region.max[axis]};
+    for (const Box& box : filling_)
+      for (const double face : {box.min[axis], box.max[axis]})
+        if (face > region.min[axis] && face < region.max[axis]) cuts.push_back(face);
+    std::ranges::sort(cuts);
+  }
+  const auto middles = [&](int axis, auto visit) {
+    const std::vector<double>& cuts = cuts_[axis];
+    for (size_t i = 1; i < cuts.size(); ++i)
+      if (cuts[i] - cuts[i - 1] > kTouch && !visit((cuts[i - 1] + cuts[i]) / 2)) return false;
+    return true;
+  };
+  return middles(0, [&](double x) {
+    return middles(1, [&](double y) {
+      return middles(2, [&](double z) {
+        return std::ranges::any_of(filling_, [&](const Box& box) {
+          return x > box.min.x && x < box.max.x && y > box.min.y && y < box.max.y && z > box.min.z && z < box.max.z;
+        });
+      });
+    });
+  });
 }
 
 }  // namespace hollowdeep

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/map/map.h"
 #include "engine/objects/grid.h"
 #include "engine/objects/object.h"
@@ -22,10 +24,10 @@ struct MoveResult {
 
 // Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
-// where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper; deeper only on
-// its shortest way into room where it fits, so never through or up a wall that it stands in. Along a node that it juts
-// into only a little it goes as if it were that much narrower. Every other node stops it as it stops any body, so that
-// it goes nowhere that it does not fit.
+// where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
+// through or up it; only a body that nodes bury climbs out of their top, where that is its shortest way into room.
+// Along a node that it juts into only a little it goes as if it were that much narrower. Every other node stops it as
+// it stops any body, so that it goes nowhere that it does not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
@@ -53,8 +55,9 @@ class Collider {
   void walk(MoveResult& result, Vec3 by, const Move& move) const;
   const Obstacle* slide(Vec3& pos, int axis, double by) const;
   bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
-  bool is_way_out(const Box& body, const Box& box, int axis, bool up) const;
+  bool rises_out(const Box& body, const Box& box) const;
   bool fits(const Box& body) const;
+  bool filled(const Box& region) const;
 
   const Map& map_;
   const Grid& solids_;
@@ -65,7 +68,8 @@ class Collider {
   Box whole_;
   Box box_;  // the whole body, or less of it where it juts a little way into nodes
   std::vector<Obstacle> obstacles_;
-  mutable std::vector<Box> node_boxes_;
+  mutable std::vector<Box> node_boxes_, filling_;
+  mutable std::array<std::vector<double>, 3> cuts_;
 };
 
 }  // namespace hollowdeep

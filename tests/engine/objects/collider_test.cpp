@@ -135,6 +135,7 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
                                      {{{3, 0, 0}, {12, 1, 0}}, "t:pane"}};  // a gap 0.44 wide beside the wall
   const std::vector<Fill> wall_with_a_gap{{{{3, 0, 1}, {12, 1, 1}}, "t:stone"}, {{{5, 0, 0}, {12, 1, 0}}, "t:pane"}};
   const std::vector<Fill> piston{{{{3, 1, 0}, {3, 1, 0}}, "t:pusher"}};
+  const std::vector<Fill> wall{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}};
   const struct {
     const std::vector<Fill>& nodes;
     std::vector<Fill> in_body;
@@ -152,6 +153,7 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
       {narrow_gap, {{{{0, 0, 1}, {0, 1, 1}}, "t:stone"}}, {0, -0.5, 0.4}, 0.2},        // 0.2 into the wall's line
       {wall_with_a_gap, {{{{2, 0, 1}, {2, 1, 1}}, "t:stone"}}, {2, -0.5, 0.3}, 2.2, 4.2},  // 0.1 in: along, not in
       {piston, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},  // pushed into its head, against a plate
+      {wall, {{{{0, 1, 0}, {0, 1, 0}}, "t:stone"}}, {0.6, -0.5, 0}, 0.6},  // in a wall, and no way back: not through
   };
   for (const auto& c : cases) {
     for (const bool with_node : {false, true}) {
@@ -203,6 +205,10 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
       {{}, {0, -2.5, 0}, true, -0.5},  // two deep in the ground, as in a pit that was filled in on it
       {{}, {0, -2.5, 0}, false},       // without, it stays: that is deeper than it is lifted out of a floor
       {{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}}, {0.35, -0.5, 0}, true},  // half in a wall two high, out by the side
+      // Wedged between a floor and a ceiling, with room for it under the one and over the other: it goes through
+      // neither, for it is not buried.
+      {{{{{-2, -4, -2}, {2, -2, 2}}, "air"}, {{{-2, 1, -2}, {2, 1, 2}}, "t:stone"}}, {0, -0.9, 0}, false},
+      {{{{{-2, -4, -2}, {2, -2, 2}}, "air"}, {{{-2, 1, -2}, {2, 1, 2}}, "t:stone"}}, {0, -0.9, 0}, true},
       // In rock, over a pocket too small for it: it neither sinks into that nor rises.
       {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},
       {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, true},
