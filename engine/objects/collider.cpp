@@ -219,7 +219,7 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;
     if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && (!met || (end - pos[axis]) * sign > 0) &&
-        goes_deeper(box, obstacle.box, axis, by > 0) && !(axis == 1 && by > 0 && rises_out(box, obstacle.box))) {
+        goes_deeper(box, obstacle.box, axis, by > 0) && !is_way_out(box, obstacle.box, axis, by > 0)) {
       end = pos[axis];
       met = &obstacle;
       continue;
@@ -233,31 +233,36 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
   return met;
 }
 
-// Whether a body buried in nodes up to the top of `box` goes out of that top by its shortest way into room where it
-// fits. Rising deeper into the box is then no fault: a player whom sand filled a pit on climbs out of the top, though
-// each jump takes her head further in. A body that has room of its own, as one wedged between a floor and a ceiling,
-// goes through neither; nor does any body sink through a floor or walk through a wall by the room beyond.
-bool Collider::rises_out(const Box& body, const Box& box) const {
-  Box below = body;
-  below.max.y = std::min(body.max.y, box.max.y);
-  if (!filled(below)) return false;
+// Whether leaving `box` ahead along `axis` is the shortest way into room where it fits for a body that nodes bury, all
+// of it behind that face. Going deeper into the box is then no fault: a player whom sand filled a pit on climbs out of
+// the top, though each jump takes her head further in, and an animal put into a cave's ceiling drops out of it. A body
+// that has room of its own, as one wedged between a floor and a ceiling or leaning into a wall, goes through none.
+bool Collider::is_way_out(const Box& body, const Box& box, int axis, bool up) const {
+  Box behind = body;
+  if (up) {
+    behind.max[axis] = std::min(body.max[axis], box.max[axis]);
+  } else {
+    behind.min[axis] = std::max(body.min[axis], box.min[axis]);
+  }
+  if (!filled(behind)) return false;
 
   struct Exit {
     Vec3 by;
     double distance;
+    bool ahead;
   };
   std::array<Exit, 6> exits;
-  for (int axis = 0; axis < 3; ++axis)
+  for (int a = 0; a < 3; ++a)
     for (const bool upper : {false, true}) {
-      Exit& exit = exits[axis * 2 + upper];
-      exit = {{}, upper ? box.max[axis] - body.min[axis] : body.max[axis] - box.min[axis]};
-      exit.by[axis] = upper ? exit.distance : -exit.distance;
+      Exit& exit = exits[a * 2 + upper];
+      exit = {{}, upper ? box.max[a] - body.min[a] : body.max[a] - box.min[a], a == axis && upper == up};
+      exit.by[a] = upper ? exit.distance : -exit.distance;
     }
-  const double up = exits[3].distance;
+  const double way = exits[axis * 2 + up].distance;
   std::ranges::sort(exits, {}, &Exit::distance);
   for (const Exit& exit : exits) {
-    if (exit.distance > up + kTouch) return false;
-    if (fits(body.moved(exit.by))) return exit.by.y > 0 || exit.distance > up - kTouch;
+    if (exit.distance > way + kTouch) return false;
+    if (fits(body.moved(exit.by))) return exit.ahead || exit.distance > way - kTouch;
   }
   return false;
 }

@@ -194,7 +194,7 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
 }
 
 // A body buried in nodes gets out only by its nearest way into room where it fits, even where that takes it deeper into
-// one of them first; one with no such room near it stays where it is.
+// one of them first; one with no such room near it stays where it is, and one with room of its own goes through none.
 TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
   const struct {
     std::vector<Fill> nodes;
@@ -203,7 +203,8 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
     double out = NAN;  // the height that it gets out at, where it does
   } cases[] = {
       {{}, {0, -2.5, 0}, true, -0.5},  // two deep in the ground, as in a pit that was filled in on it
-      {{}, {0, -2.5, 0}, false},       // without, it stays: that is deeper than it is lifted out of a floor
+      {{{{{-3, 2, -3}, {3, 5, 3}}, "t:stone"}}, {0, 2, 0}, false, -0.5},  // in a cave's ceiling, it drops out
+      {{}, {0, -2.5, 0}, false},  // without, it stays: that is deeper than it is lifted out of a floor
       {{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}}, {0.35, -0.5, 0}, true},  // half in a wall two high, out by the side
       // Wedged between a floor and a ceiling, with room for it under the one and over the other: it goes through
       // neither, for it is not buried.
@@ -240,6 +241,9 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
         EXPECT_EQ(body->pos(), c.start) << trace;
       } else {
         EXPECT_GE(body->pos().y, c.out) << trace;
+        if (!c.rises) {
+          EXPECT_EQ(body->pos().y, c.out) << trace;
+        }
         EXPECT_EQ(body->pos().x, c.start.x) << trace;
       }
     }
