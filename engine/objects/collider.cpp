@@ -10,6 +10,7 @@ constexpr double kThinnest = 1e-3;  // a point would slip through the seam betwe
 constexpr double kStride = 0.5;     // axes are swept one at a time, so a long move is cut up to keep to its line
 constexpr double kLongestMove = 64;
 constexpr double kLargestBody = 16;
+constexpr double kShallow = 0.125;  // a body that juts no further into a node moves as if it were that much narrower
 
 bool overlap_on(int axis, const Box& a, const Box& b) {
   return a.min[axis] < b.max[axis] - kTouch && a.max[axis] > b.min[axis] + kTouch;
@@ -26,13 +27,13 @@ double longest_side(Vec3 v) { return std::max({std::abs(v.x), std::abs(v.y), std
 
 double level_distance(Vec3 a, Vec3 b) { return std::abs(a.x - b.x) + std::abs(a.z - b.z); }
 
-double face_of(const Box& box, int axis, bool upper) { return upper ? box.max[axis] : box.min[axis]; }
-
-// Whether `cover` reaches over all of `box` on the two axes across `axis`.
-bool spans_across(const Box& cover, const Box& box, int axis) {
-  for (const int across : {(axis + 1) % 3, (axis + 2) % 3})
-    if (cover.min[across] > box.min[across] + kTouch || cover.max[across] < box.max[across] - kTouch) return false;
-  return true;
+// Whether a body that overlaps `box` goes deeper into it by moving along `axis`: it juts out of the box behind, and its
+// middle is behind the box's, so that the move takes it away from the nearer way out. Along a box that it lies within
+// on that axis it goes no deeper, and a box that it reaches over on both sides it leaves by the nearer one.
+bool goes_deeper(const Box& body, const Box& box, int axis, bool up) {
+  const double behind = up ? box.min[axis] - body.min[axis] : body.max[axis] - box.max[axis];
+  const double past_middle = (body.min[axis] + body.max[axis] - box.min[axis] - box.max[axis]) * (up ? 1 : -1);
+  return behind > kTouch && past_middle < -kTouch;
 }
 
 }  // namespace
@@ -53,16 +54,20 @@ MoveResult Collider::move(const Object& object, const Move& move) {
   for (int i = 0; i < strides; ++i) {
     // A landing holds for the rest of the move, but ground that the body then walks off no longer stops it.
     const Vec3 by{result.blocked[0] ? 0 : stride.x, stride.y, result.blocked[2] ? 0 : stride.z};
+    box_ = whole_;
     const auto region = [&] {
       const Box swept = stretched(stretched(box_.moved(result.pos), by), {0, move.step_height, 0});
       return move.keep_to_ground ? stretched(swept, {0, -move.step_height - kThinnest, 0}) : swept;
     };
     gather(region());
-    if (i == 0 && std::ranges::any_of(obstacles_, [start = box_.moved(result.pos)](const Obstacle& obstacle) {
+    if (std::ranges::any_of(obstacles_, [start = box_.moved(result.pos)](const Obstacle& obstacle) {
           return obstacle.firm && overlap(start, obstacle.box);
         })) {
-      lift_out_of_floor(result.pos);
-      gather(region());
+      if (i == 0) {
+        lift_out_of_floor(result.pos);
+        gather(region());
+      }
+      fit_to_room(result.pos);
     }
     advance(result, by, move);
   }
@@ -77,29 +82,36 @@ bool Collider::stands(const Object& object) {
 
 void Collider::begin(const Object& object) {
   mover_ = &object;
-  box_ = object.body().box;
+  whole_ = object.body().box;
   for (int axis = 0; axis < 3; ++axis) {
-    box_.min[axis] = std::max(box_.min[axis], -kLargestBody);
-    box_.max[axis] = std::max(std::min(box_.max[axis], kLargestBody), box_.min[axis] + kThinnest);
+    whole_.min[axis] = std::max(whole_.min[axis], -kLargestBody);
+    whole_.max[axis] = std::max(std::min(whole_.max[axis], kLargestBody), whole_.min[axis] + kThinnest);
   }
+  box_ = whole_;
 }
 
-void Collider::gather(const Box& region) {
-  obstacles_.clear();
-
+// Unloaded land is a wall to everything, but not a firm one.
+template <typename Visit>
+void Collider::visit_nodes(const Box& region, Visit visit) const {
   // One layer more below, for node boxes that rise out of their node.
   for (const NodePos pos : Area{node_at(region.min).below(), node_at(region.max)}) {
     const Node node = map_.get(pos);
     if (node.id == kAir) continue;
     if (node.id == kIgnore) {
-      obstacles_.push_back({kFullCube.moved(pos), false});
+      visit(Obstacle{kFullCube.moved(pos), false});
     } else if (const NodeDef& def = map_.items().def(node); def.walkable) {
       node_boxes_.clear();
       append_node_boxes(def, node, node_boxes_);
-      for (const Box& box : node_boxes_)
-        if (pos.y + box.max.y > region.min.y - kThinnest) obstacles_.push_back({box.moved(pos), true});
+      for (const Box& box : node_boxes_) visit(Obstacle{box.moved(pos), true});
     }
   }
+}
+
+void Collider::gather(const Box& region) {
+  obstacles_.clear();
+  visit_nodes(region, [&](const Obstacle& node) {
+    if (node.box.max.y > region.min.y - kThinnest) obstacles_.push_back(node);
+  });
 
   if (!mover_->body().collides_with_objects) return;
   const Vec3 margin{reach_, reach_, reach_};
@@ -133,6 +145,30 @@ void Collider::lift_out_of_floor(Vec3& pos) {
     if (inside->box.max.y > highest) return;
     lifted.y = inside->box.max.y - box_.min.y;
   }
+}
+
+// A body that juts only a little way into nodes (a boat as wide as its water and more, an animal that grew against its
+// pen) moves as though it were narrower by that much on that side, for one stride at a time: it fits the room it has,
+// so it goes along them, but into them no further. A body that is in a node more deeply may only leave it or go no
+// deeper, which `slide` sees to.
+void Collider::fit_to_room(Vec3 pos) {
+  const Box body = box_.moved(pos);
+  Box cut{};  // how far each side draws in
+  for (const Obstacle& obstacle : obstacles_) {
+    if (!obstacle.firm || !overlap(body, obstacle.box)) continue;
+    double least = INFINITY;
+    double* side = nullptr;
+    for (int axis = 0; axis < 3; ++axis) {
+      const double most = std::min(kShallow, (body.max[axis] - body.min[axis]) / 4);
+      const double in_below = obstacle.box.max[axis] - body.min[axis],
+                   in_above = body.max[axis] - obstacle.box.min[axis];
+      if (in_below <= most && in_below < least) least = in_below, side = &cut.min[axis];
+      if (in_above <= most && in_above < least) least = in_above, side = &cut.max[axis];
+    }
+    if (side) *side = std::max(*side, least);
+  }
+  box_.min += cut.min;
+  box_.max = box_.max - cut.max;
 }
 
 void Collider::advance(MoveResult& result, Vec3 by, const Move& move) {
@@ -183,15 +219,13 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;
     if (!ahead && obstacle.firm && overlap_on(axis, box, obstacle.box) && (!met || (end - pos[axis]) * sign > 0) &&
-        holds(box, obstacle.box, axis, by > 0)) {
+        goes_deeper(box, obstacle.box, axis, by > 0) && !is_way_out(box, obstacle.box, axis, by > 0)) {
       end = pos[axis];
       met = &obstacle;
       continue;
     }
     const bool nearer = met ? (end - contact) * sign > 0 : (end - contact) * sign >= 0;
     if (!ahead || !nearer) continue;
-    // Only along the ground: a floor stays the floor of whatever stands in the node on top of it.
-    if (axis != 1 && obstacle.firm && slides_on(box, obstacle.box, axis, by > 0, contact - pos[axis])) continue;
     end = contact;
     met = &obstacle;
   }
@@ -199,82 +233,75 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
   return met;
 }
 
-// How a body that overlaps a box could leave it: how far it has to go to leave by each face, and which faces it can
-// have come in by, which are those that no other walkable box lies against. The nearest of these are its ways out.
-struct Collider::Exits {
-  double distance[3][2];  // by axis, the lower face first
-  bool open[3][2];
-  double least = INFINITY;
-
-  bool way_out(int axis, bool upper) const { return open[axis][upper] && distance[axis][upper] <= least + kTouch; }
-};
-
-Collider::Exits Collider::exits(const Box& body, const Box& box) const {
-  Exits exits;
-  for (int axis = 0; axis < 3; ++axis) {
-    exits.distance[axis][0] = body.max[axis] - box.min[axis];
-    exits.distance[axis][1] = box.max[axis] - body.min[axis];
-    for (const bool upper : {false, true}) {
-      exits.open[axis][upper] = !lies_against(box, axis, upper);
-      if (exits.open[axis][upper]) exits.least = std::min(exits.least, exits.distance[axis][upper]);
-    }
+// Whether leaving `box` ahead along `axis` is the shortest way into room where it fits for a body that nodes bury, all
+// of it behind that face. Going deeper into the box is then no fault: a player whom sand filled a pit on climbs out of
+// the top, though each jump takes her head further in, and an animal put into a cave's ceiling drops out of it. A body
+// that has room of its own, as one wedged between a floor and a ceiling or leaning into a wall, goes through none.
+bool Collider::is_way_out(const Box& body, const Box& box, int axis, bool up) const {
+  Box behind = body;
+  if (up) {
+    behind.max[axis] = std::min(body.max[axis], box.max[axis]);
+  } else {
+    behind.min[axis] = std::max(body.min[axis], box.min[axis]);
   }
-  return exits;
-}
+  if (!filled(behind)) return false;
 
-// A body is held only by going away from a way out (and towards no other), which would take it deeper in or through;
-// along the other axes it slides. Leaving the box by a face that another box lies against is free too: that box, which
-// the body is in as well, has its own say. Nor does a body rise towards the middle of a box but by a way out at the
-// top, or it would climb a wall that it leans into one node at a time.
-bool Collider::holds(const Box& body, const Box& box, int axis, bool up) const {
-  const Exits exits = this->exits(body, box);
-  const bool leaving = up ? body.min[axis] > box.min[axis] + kTouch : body.max[axis] < box.max[axis] - kTouch;
-  if (leaving && !exits.open[axis][up]) return false;
-  if (exits.way_out(axis, !up) && !exits.way_out(axis, up)) return true;
-  return axis == 1 && up && !exits.way_out(1, true) && exits.distance[1][0] < exits.distance[1][1] - kTouch;
-}
-
-// Whether a body that goes along a way out of a box that it is in goes on along the same face of the box `next`, which
-// lies against that one on `axis`, as a boat rows along the shore that it juts into or an animal walks along the wall
-// of its pen. The face between the two boxes is then no wall, since the body cannot have come in by it.
-bool Collider::slides_on(const Box& body, const Box& next, int axis, bool up, double to_contact) const {
-  const double face = face_of(next, axis, !up);
-  Vec3 across{};
-  across[axis] = to_contact + (up ? kThinnest : -kThinnest);
-  const Box beyond = body.moved(across);
-
-  for (const Obstacle& in : obstacles_) {
-    if (!in.firm || !overlap(body, in.box) || std::abs(face_of(in.box, axis, up) - face) > kTouch ||
-        !spans_across(in.box, next, axis))
-      continue;
-    const Exits here = exits(body, in.box), there = exits(beyond, next);
-    for (const int side : {(axis + 1) % 3, (axis + 2) % 3})
-      for (const bool upper : {false, true})
-        if (here.way_out(side, upper) && there.way_out(side, upper) &&
-            std::abs(face_of(in.box, side, upper) - face_of(next, side, upper)) <= kTouch)
-          return true;
+  struct Exit {
+    Vec3 by;
+    double distance;
+    bool ahead;
+  };
+  std::array<Exit, 6> exits;
+  for (int a = 0; a < 3; ++a)
+    for (const bool upper : {false, true}) {
+      Exit& exit = exits[a * 2 + upper];
+      exit = {{}, upper ? box.max[a] - body.min[a] : body.max[a] - box.min[a], a == axis && upper == up};
+      exit.by[a] = upper ? exit.distance : -exit.distance;
+    }
+  const double way = exits[axis * 2 + up].distance;
+  std::ranges::sort(exits, {}, &Exit::distance);
+  for (const Exit& exit : exits) {
+    if (exit.distance > way + kTouch) return false;
+    if (fits(body.moved(exit.by))) return exit.ahead || exit.distance > way - kTouch;
   }
   return false;
 }
 
-// Whether another walkable box lies against the face of `box` on `axis` (its upper face, or its lower), all over it.
-// Unloaded land counts as one, as it is a wall to everything.
-bool Collider::lies_against(const Box& box, int axis, bool upper) const {
-  const double face = face_of(box, axis, upper);
-  Vec3 beyond = (box.min + box.max) * 0.5;
-  beyond[axis] = face + (upper ? kThinnest : -kThinnest);
-  const NodePos pos = node_at(beyond);
-  const Node node = map_.get(pos);
-  if (node.id == kIgnore) return true;
-  if (node.id == kAir) return false;
-  const NodeDef& def = map_.items().def(node);
-  if (!def.walkable) return false;
+bool Collider::fits(const Box& body) const {
+  bool fits = true;
+  visit_nodes(body, [&](const Obstacle& node) { fits &= !overlap(body, node.box); });
+  return fits;
+}
 
-  neighbour_boxes_.clear();
-  append_node_boxes(def, node, neighbour_boxes_);
-  return std::ranges::any_of(neighbour_boxes_, [&](const Box& local) {
-    const Box other = local.moved(pos);
-    return std::abs(face_of(other, axis, !upper) - face) <= kTouch && spans_across(other, box, axis);
+// Whether node boxes (or unloaded land) fill all of `region`. Their faces cut it into cells, each of which lies in a
+// box wholly or not at all.
+bool Collider::filled(const Box& region) const {
+  filling_.clear();
+  visit_nodes(region, [&](const Obstacle& node) {
+    if (overlap(region, node.box)) filling_.push_back(node.box);
+  });
+  for (int axis = 0; axis < 3; ++axis) {
+    std::vector<double>& cuts = cuts_[axis];
+    cuts = {region.min[axis], region.max[axis]};
+    for (const Box& box : filling_)
+      for (const double face : {box.min[axis], box.max[axis]})
+        if (face > region.min[axis] && face < region.max[axis]) cuts.push_back(face);
+    std::ranges::sort(cuts);
+  }
+  const auto middles = [&](int axis, auto visit) {
+    const std::vector<double>& cuts = cuts_[axis];
+    for (size_t i = 1; i < cuts.size(); ++i)
+      if (cuts[i] - cuts[i - 1] > kTouch && !visit((cuts[i - 1] + cuts[i]) / 2)) return false;
+    return true;
+  };
+  return middles(0, [&](double x) {
+    return middles(1, [&](double y) {
+      return middles(2, [&](double z) {
+        return std::ranges::any_of(filling_, [&](const Box& box) {
+          return x > box.min.x && x < box.max.x && y > box.min.y && y < box.max.y && z > box.min.z && z < box.max.z;
+        });
+      });
+    });
   });
 }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <array>
+
 #include "engine/map/map.h"
 #include "engine/objects/grid.h"
 #include "engine/objects/object.h"
@@ -22,8 +24,10 @@ struct MoveResult {
 
 // Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
-// where it stood, or a wider body put in its place) lets it slide along and out by an open side, but never deeper in,
-// through or up.
+// where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
+// through or up it; only a body that nodes bury goes deeper in, on its shortest way out into room. Along a node that it
+// juts into only a little it goes as if it were that much narrower. Every other node stops it as it stops any body, so
+// that it goes nowhere that it does not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
@@ -42,17 +46,18 @@ class Collider {
   };
 
   void begin(const Object& object);
+  template <typename Visit>
+  void visit_nodes(const Box& region, Visit visit) const;
   void gather(const Box& region);
   void lift_out_of_floor(Vec3& pos);
+  void fit_to_room(Vec3 pos);
   void advance(MoveResult& result, Vec3 by, const Move& move);
   void walk(MoveResult& result, Vec3 by, const Move& move) const;
   const Obstacle* slide(Vec3& pos, int axis, double by) const;
   bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
-  struct Exits;
-  Exits exits(const Box& body, const Box& box) const;
-  bool holds(const Box& body, const Box& box, int axis, bool up) const;
-  bool slides_on(const Box& body, const Box& next, int axis, bool up, double to_contact) const;
-  bool lies_against(const Box& box, int axis, bool upper) const;
+  bool is_way_out(const Box& body, const Box& box, int axis, bool up) const;
+  bool fits(const Box& body) const;
+  bool filled(const Box& region) const;
 
   const Map& map_;
   const Grid& solids_;
@@ -60,10 +65,11 @@ class Collider {
 
   // Of the move in hand. The vectors are members so that a move allocates nothing.
   const Object* mover_ = nullptr;
-  Box box_;
+  Box whole_;
+  Box box_;  // the whole body, or less of it where it juts a little way into nodes
   std::vector<Obstacle> obstacles_;
-  std::vector<Box> node_boxes_;
-  mutable std::vector<Box> neighbour_boxes_;
+  mutable std::vector<Box> node_boxes_, filling_;
+  mutable std::array<std::vector<double>, 3> cuts_;
 };
 
 }  // namespace hollowdeep

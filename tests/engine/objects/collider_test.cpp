@@ -63,7 +63,8 @@ TEST(Collision, ABodyInANodeSlidesAlongItAndLeavesButGoesNoDeeper) {
       {kPen, {-5.13, -0.5, -5.1}, 225, true, true},
       {kPen, {5.13, -0.5, 5.1}, 200},
       {kWall, {0.35, -0.5, 0}, 0, true, false, true},
-      {kWall, {0.35, -0.5, -1.5}, 20, true},
+      {kWall, {0.3, -0.5, -1.5}, 20, true},         // a little way in, it goes along the wall
+      {kWall, {0.35, -0.5, -1.5}, 20, true, true},  // further in, it would go deeper into the next node of it
       {kWall, {0.35, -0.5, 0}, 180},
   };
   for (const auto& c : cases) {
@@ -107,6 +108,144 @@ TEST(Collision, ABodyInANodeSlidesAlongItAndLeavesButGoesNoDeeper) {
         }
       }
       EXPECT_LT(end.y, c.start.y + 1.5) << trace;
+    }
+  }
+}
+
+// A body goes no further into room smaller than itself with a node in it than without: through a one-high hole, along
+// a tunnel too low for it, through a gap too narrow, along a ceiling or a floor. The node in it lets it out, but no
+// node that it is not in ever gives way.
+TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
+  constexpr Body kZombie{.box = {{-0.4, -1, -0.4}, {0.4, 0.8, 0.4}}, .physical = true};
+  const std::vector<Fill> room_with_a_hole{
+      {{{-3, 0, -3}, {8, 3, 3}}, "t:stone"}, {{{-2, 0, -2}, {2, 1, 2}}, "air"}, {{{3, 0, 0}, {8, 0, 0}}, "air"}};
+  const std::vector<Fill> walled_room{{{{3, 0, -3}, {7, 3, 3}}, "t:stone"},
+                                      {{{4, 0, -2}, {6, 1, 2}}, "air"},
+                                      {{{3, 0, 0}, {3, 0, 0}}, "air"}};  // a one-high hole in a wall one node thick
+  const std::vector<Fill> lane{{{{-4, 0, -3}, {10, 3, 3}}, "t:stone"},
+                               {{{-3, 0, 0}, {5, 0, 0}}, "air"},  // on into a hole
+                               {{{-3, 1, -2}, {2, 1, 2}}, "air"},
+                               {{{6, 0, -2}, {9, 1, 2}}, "air"}};
+  const std::vector<Fill> low_tunnel{
+      {{{-3, 0, -2}, {12, 2, 2}}, "t:stone"}, {{{-3, 0, 0}, {12, 1, 0}}, "air"}, {{{1, 0, 0}, {12, 0, 0}}, "t:slab"}};
+  const std::vector<Fill> low_ceiling{{{{-3, 0, -2}, {12, 2, 2}}, "t:stone"},
+                                      {{{-3, 0, 0}, {12, 1, 0}}, "air"},
+                                      {{{3, 1, 0}, {12, 1, 0}}, "t:upper_slab"}};
+  const std::vector<Fill> narrow_gap{{{{1, 0, 1}, {12, 1, 1}}, "t:stone"},
+                                     {{{3, 0, 0}, {12, 1, 0}}, "t:pane"}};  // a gap 0.44 wide beside the wall
+  const std::vector<Fill> wall_with_a_gap{{{{3, 0, 1}, {12, 1, 1}}, "t:stone"}, {{{5, 0, 0}, {12, 1, 0}}, "t:pane"}};
+  const std::vector<Fill> piston{{{{3, 1, 0}, {3, 1, 0}}, "t:pusher"}};
+  const std::vector<Fill> wall{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}};
+  const struct {
+    const std::vector<Fill>& nodes;
+    std::vector<Fill> in_body;
+    Vec3 start;
+    double stop;  // where it ends along +x, as without the node in it
+    double stop_with = NAN;
+    const Body& body = kWalker;
+  } cases[] = {
+      {room_with_a_hole, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},    // its head in a node
+      {room_with_a_hole, {{{{2, 0, 0}, {2, 0, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},    // its feet
+      {walled_room, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},         // the same into a room
+      {lane, {{{{-3, 1, 0}, {2, 1, 0}}, "t:stone"}}, {1, 0.5, 0}, 2.1, 1.1, kZombie},  // a roof laid at its head
+      {low_tunnel, {{{{0, 0, 0}, {0, 0, 0}}, "t:slab"}}, {0, -0.5, 0}, 0.2},           // 1.5 high, along the floor
+      {low_ceiling, {{{{2, 1, 0}, {2, 1, 0}}, "t:upper_slab"}}, {2, -0.5, 0}, 2.2},    // 1.5 high, along the ceiling
+      {narrow_gap, {{{{0, 0, 1}, {0, 1, 1}}, "t:stone"}}, {0, -0.5, 0.4}, 0.2},        // 0.2 into the wall's line
+      {wall_with_a_gap, {{{{2, 0, 1}, {2, 1, 1}}, "t:stone"}}, {2, -0.5, 0.3}, 2.2, 4.2},  // 0.1 in: along, not in
+      {piston, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},  // pushed into its head, against a plate
+      {wall, {{{{0, 1, 0}, {0, 1, 0}}, "t:stone"}}, {0.6, -0.5, 0}, 0.6},  // in a wall, and no way back: not through
+  };
+  for (const auto& c : cases) {
+    for (const bool with_node : {false, true}) {
+      for (const bool player : {true, false}) {
+        Playground world;
+        world.add_node("t:upper_slab", Playground::shaped({{{-0.5, 0, -0.5}, {0.5, 0.5, 0.5}}}));
+        world.add_node("t:pane", Playground::shaped({{{-0.5, -0.5, -0.06}, {0.5, 0.5, 0.06}}}));
+        world.add_node("t:pusher", Playground::shaped({{{-0.5, -0.5, -0.5}, {-0.3125, 0.5, 0.5}},
+                                                       {{-0.3125, -0.125, -0.125}, {0.6875, 0.125, 0.125}}}));
+        for (const Fill& fill : c.nodes) world.fill(fill.area, fill.node);
+        if (with_node)
+          for (const Fill& fill : c.in_body) world.fill(fill.area, fill.node);
+        Object* body = nullptr;
+        if (player) {
+          Player& ann = world.join("ann");
+          ann.set_body(c.body);
+          ann.set_pos(c.start);
+          ann.controls = {.up = true};
+          body = &ann;
+        } else {
+          Crate& crate = world.falling_crate(c.start);
+          crate.set_body(c.body);
+          crate.stepped = [&crate] { crate.set_velocity({4, crate.velocity().y, 0}); };
+          crate.stepped();
+          body = &crate;
+        }
+        world.step(30);
+        const double stop = with_node && !std::isnan(c.stop_with) ? c.stop_with : c.stop;
+        const auto trace = testing::Message()
+                           << (player ? "player" : "entity") << " from " << c.start.x << ' ' << c.start.y << ' '
+                           << c.start.z << (with_node ? " with" : " without") << " the node";
+        EXPECT_NEAR(body->pos().x, stop, 1e-9) << trace;
+        EXPECT_EQ(body->pos().y, c.start.y) << trace;
+        EXPECT_EQ(body->pos().z, c.start.z) << trace;
+      }
+    }
+  }
+}
+
+// A body buried in nodes gets out only by its nearest way into room where it fits, even where that takes it deeper into
+// one of them first; one with no such room near it stays where it is, and one with room of its own goes through none.
+TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
+  const struct {
+    std::vector<Fill> nodes;
+    Vec3 start;
+    bool rises;        // it jumps, or flies up
+    double out = NAN;  // the height that it gets out at, where it does
+  } cases[] = {
+      {{}, {0, -2.5, 0}, true, -0.5},  // two deep in the ground, as in a pit that was filled in on it
+      {{{{{-3, 2, -3}, {3, 5, 3}}, "t:stone"}}, {0, 2, 0}, false, -0.5},  // in a cave's ceiling, it drops out
+      {{}, {0, -2.5, 0}, false},  // without, it stays: that is deeper than it is lifted out of a floor
+      {{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}}, {0.35, -0.5, 0}, true},  // half in a wall two high, out by the side
+      // Wedged between a floor and a ceiling, with room for it under the one and over the other: it goes through
+      // neither, for it is not buried.
+      {{{{{-2, -4, -2}, {2, -2, 2}}, "air"}, {{{-2, 1, -2}, {2, 1, 2}}, "t:stone"}}, {0, -0.9, 0}, false},
+      {{{{{-2, -4, -2}, {2, -2, 2}}, "air"}, {{{-2, 1, -2}, {2, 1, 2}}, "t:stone"}}, {0, -0.9, 0}, true},
+      // In rock, over a pocket too small for it: it neither sinks into that nor rises.
+      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},
+      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, true},
+  };
+  for (const auto& c : cases) {
+    for (const bool player : {true, false}) {
+      Playground world;
+      for (const Fill& fill : c.nodes) world.fill(fill.area, fill.node);
+      Object* body = nullptr;
+      if (player) {
+        Player& ann = world.join("ann");
+        ann.set_pos(c.start);
+        ann.controls = {.jump = c.rises};
+        body = &ann;
+      } else {
+        Crate& crate = world.falling_crate(c.start);
+        crate.set_body(kWalker);
+        if (c.rises) {
+          crate.set_acceleration({});
+          crate.stepped = [&crate] { crate.set_velocity({0, 3, 0}); };
+          crate.stepped();
+        }
+        body = &crate;
+      }
+      world.step(30);
+      const auto trace = testing::Message()
+                         << (player ? "player" : "entity") << " from " << c.start.y << " ends at " << body->pos().y;
+      if (std::isnan(c.out)) {
+        EXPECT_EQ(body->pos(), c.start) << trace;
+      } else {
+        EXPECT_GE(body->pos().y, c.out) << trace;
+        if (!c.rises) {
+          EXPECT_EQ(body->pos().y, c.out) << trace;
+        }
+        EXPECT_EQ(body->pos().x, c.start.x) << trace;
+      }
     }
   }
 }
