@@ -29,8 +29,8 @@ std::string program() {
 int status_of(int waited) { return WIFSIGNALED(waited) ? -WTERMSIG(waited) : WEXITSTATUS(waited); }
 
 // A start of the world with no command, under strace, which traces its writes to the database's files (or its other
-// `calls` on them) into `trace`. It kills the program at the `kill_at`-th of them, or else the program kills itself once
-// its start has put its files in place.
+// `calls` on them) into `trace`. It kills the program at the `kill_at`-th of them, or else the program kills itself
+// once its start has put its files in place.
 int start_under_strace(const std::string& folder, std::optional<int> kill_at, const std::string& trace = "/dev/null",
                        const std::string& calls = "pwrite64") {
   std::string command = cat("HOLLOWDEEP_KILL_IN_SAVE=after_files:1 strace -f -qq -o '", trace, "'");
