@@ -50,8 +50,10 @@ void store_record(SqlConnection& sql, std::string_view kind, std::string_view ke
     sql.run("DELETE FROM records WHERE kind = ? AND key = ?", {kind, key});
 }
 
-// SQLite's own files beside the database, and the database itself.
-constexpr std::string_view kFilesOfSqlite[] = {"", "-wal", "-shm", "-journal"};
+// SQLite's own files beside the database, and the database itself, in the order in which they are removed: the log
+// first, so that a kill on the way leaves no log that holds pages beside a missing or empty database, which the start
+// would take for a world's.
+constexpr std::string_view kFilesOfSqlite[] = {"-wal", "-shm", "-journal", ""};
 
 std::vector<std::string> missing_files_of(const std::string& path) {
   std::vector<std::string> missing;

@@ -101,11 +101,12 @@ bool has_sound_header(std::string_view header) {
 }
 
 // Whether the log holds anything beyond its header. SQLite takes a log whose header is not its own for an empty one, so
-// what such a log holds would be lost unseen: it is refused.
+// what such a log holds would be lost unseen: it is refused. One shorter than a header holds nothing, and SQLite writes
+// a new log over it.
 bool log_holds_pages(const std::string& path) {
   std::error_code missing;
   const std::uintmax_t size = fs::file_size(path, missing);
-  if (missing || size == 0) return false;
+  if (missing || size < kLogHeaderSize) return false;
   std::string header(kLogHeaderSize, '\0');
   std::FILE* log = std::fopen(path.c_str(), "rb");
   if (!log) throw StorageError(cat("cannot read ", path, ": ", std::strerror(errno)));

@@ -449,5 +449,27 @@ TEST_F(Storage, OnlySQLitesOwnFilesBesideADatabaseWithoutAWorldAreANewWorld) {
   }
 }
 
+// A log shorter than its header holds nothing, and SQLite writes a new one over it; one with a header that is not
+// SQLite's may hold pages, and is refused.
+TEST_F(Storage, OnlyALogThatCouldHoldPagesIsCheckedForItsHeader) {
+  for (const std::size_t size : {1, 31, 32}) {
+    WorldFolder world(temporary.path_of(cat("log of ", size)));
+    leave(world, Left::shut_down, "saved");
+    ASSERT_EQ(write_file(world.path_of("world.sqlite-wal"), std::string(size, 'x')), std::nullopt);
+    SCOPED_TRACE(cat("a log of ", size, " bytes"));
+    if (size == 32) {
+      expect_refused(world, {"world.sqlite-wal is damaged"});
+      continue;
+    }
+    {
+      Database database(world);
+      EXPECT_EQ(database.read_block(kNodes, kBlock), "saved");
+      database.write_block(kNodes, kBlock, "next");
+      database.commit();
+    }
+    EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "next");
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep

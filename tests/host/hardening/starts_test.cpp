@@ -28,14 +28,15 @@ std::string program() {
 // The program's exit status, or the negative signal that ended it.
 int status_of(int waited) { return WIFSIGNALED(waited) ? -WTERMSIG(waited) : WEXITSTATUS(waited); }
 
-// A start of the world with no command, under strace, which traces its writes to the database's files into `trace`.
-// It kills the program at the `kill_at`-th of them, or else the program kills itself once its start has put its files
-// in place.
-int start_under_strace(const std::string& folder, std::optional<int> kill_at, const std::string& trace = "/dev/null") {
+// A start of the world with no command, under strace, which traces its writes to the database's files (or its other
+// `calls` on them) into `trace`. It kills the program at the `kill_at`-th of them, or else the program kills itself
+// once its start has put its files in place.
+int start_under_strace(const std::string& folder, std::optional<int> kill_at, const std::string& trace = "/dev/null",
+                       const std::string& calls = "pwrite64") {
   std::string command = cat("HOLLOWDEEP_KILL_IN_SAVE=after_files:1 strace -f -qq -o '", trace, "'");
   for (const char* file : {"", "-wal", "-shm", "-journal"}) command += cat(" -P '", folder, "/world.sqlite", file, "'");
-  command += " -e trace=pwrite64";
-  if (kill_at) command += cat(" -e inject=pwrite64:signal=KILL:when=", *kill_at);
+  command += cat(" -e trace=", calls);
+  if (kill_at) command += cat(" -e inject=", calls, ":signal=KILL:when=", *kill_at);
   command += cat(" '", program(), "' --world '", folder, "' --flat --seed 7 --json </dev/null >/dev/null 2>&1");
   // The shell reports a signal that ended the program as 128 and its number.
   const int status = status_of(std::system(command.c_str()));
@@ -182,6 +183,27 @@ TEST(Starts, AFirstStartThatMeetsAFullDiskLeavesANewWorld) {
     EXPECT_EQ(world.program.finish().status, 0);
   }
   EXPECT_GT(refused, 0);
+}
+
+// A start whose commit fails removes the files that it made. Killed on the way, it must not leave a log with pages
+// beside a missing database, which the next start would take for a world's.
+TEST(Starts, AFirstStartKilledWhileItRemovesWhatAFullDiskLeftLeavesANewWorld) {
+  if (!has_strace()) GTEST_SKIP() << "killing the program at each removal needs strace";
+  for (const int free : {16, 40, 48, 56}) {
+    // SQLite's journal, then the database, its log and its index.
+    for (int removal = 1; removal <= 4; ++removal) {
+      const TemporaryFolder mount_point;
+      const NearlyFullDisk disk(mount_point.path(), free);
+      if (!disk.mounted()) GTEST_SKIP() << "a small disk of its own needs root, to mount it";
+      const std::string folder = mount_point.path_of("world");
+      SCOPED_TRACE(cat(free, " KB free, killed at removal ", removal));
+      start_under_strace(folder, removal, "/dev/null", "unlink");
+      disk.free();
+      WorldProgram world(folder);
+      EXPECT_THAT(world.ready, HasSubstr(R"("ready":true)"));
+      EXPECT_EQ(world.program.finish().status, 0);
+    }
+  }
 }
 
 }  // namespace
