@@ -64,6 +64,9 @@ class Player final : public Object {
 
   void push(Vec3 velocity);  // on top of walking; it fades
   bool on_ground() const { return on_ground_; }
+  // Where the feet would come to if the body went straight down by `depth` from here: short of it on whatever holds
+  // the body up first. Nothing moves.
+  Vec3 dropped_by(double depth) const;
 
   int wield_slot() const { return wield_slot_; }  // of `main`
   void set_wield_slot(int slot);

@@ -97,6 +97,11 @@ void Player::move(double seconds) {
   if (on_ground_ || (result.blocked[1] && by.y < 0)) land();
 }
 
+Vec3 Player::dropped_by(double depth) const {
+  if (!scene_ || !std::isfinite(depth)) return pos_;
+  return scene_->collider.move(*this, {.by = {0, -depth, 0}}).pos;
+}
+
 void Player::land() {
   constexpr double kRounding = 1e-6;  // a fall is the sum of many steps
   const double excess = std::exchange(fallen_, 0) - kHarmlessFall - physics.fall_tolerance + kRounding;
