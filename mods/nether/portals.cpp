@@ -59,7 +59,7 @@ class Journeys {
   // The player is shown the far side for one step, which has the land there made ready.
   void set_out(Player& player, NodePos portal, NodePos target) {
     const Vec3 home = player.pos();
-    player.set_pos(target);
+    if (!player.set_pos(target)) return;  // the traveller died on the threshold
     glimpsing_.insert(player.id());
 
     engine_.map.force_load(target);
