@@ -56,11 +56,10 @@ void charge_landed_fall(Default& d, Player& player) {
   if (d.jumped.has(player) && over_open_air(d, player)) return;
   const double height = take_fall(d, player);
   if (height <= 0) return;
-  // The next step reads the node that the player has come down to by then. She may be just above the water that she is
+  // Read as the next step would, where she has come down to by then. She may be just above the water that she is
   // falling into, which counts; water under what holds her up does not.
-  const Map& map = d.engine.map;
-  const NodePos next = node_at(player.dropped_by(1));
-  land(d, player, height, std::max(water_depth(map, node_at(player.pos())), water_depth(map, next)));
+  const NodePos next = node_at(player.next_fall(d.engine.step_seconds()));
+  land(d, player, height, water_depth(d.engine.map, next));
 }
 
 void end_fall_in_death(Default& d, const Player& player) {
