@@ -85,7 +85,8 @@ constexpr NodePos kLandingNode{20, 0, 0};
 constexpr std::string_view kWater = "default:liquid_water_source";
 
 // What she comes down on at kLandingNode, and from how high. Over water, each height has her over the water in the step
-// before the charge; on something that stands in the water, on it.
+// before the charge; on something that stands in the water, on it. The next step counts the water from the node that
+// she has come down to, which a fast fall passes the top of.
 struct Ground {
   std::string_view name;
   double height;
@@ -99,6 +100,7 @@ const Ground kStone{"stone", 12, [](TestWorld& world) { world.set(kLandingNode.b
 const Ground kGrounds[] = {
     kStone,
     {"water", 11.5, [](TestWorld& world) { pool(world, 1); }, true},
+    {"deep water, too fast to stop in the first node of it", 20, [](TestWorld& world) { pool(world, 2); }},
     {"a slab over water", 20,
      [](TestWorld& world) {
        pool(world, 2);
