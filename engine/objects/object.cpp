@@ -21,10 +21,11 @@ bool Object::set_pos(Vec3 pos) {
     return true;
   }
 
-  // What the place left still owes is settled there, and one who dies of it is found where that happened.
-  const bool alive = hp_ > 0;
+  // What the place left still owes is settled there. One who has died, of that or of anything else, stays where it
+  // happened until the respawn, whatever else would take the body away in the meantime.
+  if (hp_ == 0) return false;
   scene_->server.moving(*player, pos);
-  if (!scene_ || (alive && hp_ == 0)) return false;
+  if (!scene_ || hp_ == 0) return false;
 
   // A vehicle left behind would carry its rider back, or hold it where it was.
   const Vec3 left = pos_;

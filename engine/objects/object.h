@@ -61,9 +61,10 @@ class Object {
   bool is_gone() const { return gone_; }  // removed, unloaded or disconnected during this step
 
   Vec3 pos() const { return pos_; }  // a player's feet
-  // Moving a player tells the server first, while it still stands where it was; one that this kills stays there, and
-  // the move is refused. Then it takes the player off any vehicle, loads the land there, leaves it at rest and tells
-  // the server again. The way there counts as no fall. False when nothing was moved.
+  // Moving a player tells the server first, while it still stands where it was. A dead player, and one that this
+  // kills, is not moved: it stays where it died until it respawns. Otherwise the move takes the player off any vehicle,
+  // loads the land there, leaves it at rest and tells the server again. The way there counts as no fall. False when
+  // nothing was moved.
   bool set_pos(Vec3 pos);
   Vec3 velocity() const { return velocity_; }
   void set_velocity(Vec3 velocity);
