@@ -13,16 +13,26 @@ Object::Object(bool is_player) : is_player_(is_player) {}
 
 Object::~Object() = default;
 
-void Object::set_pos(Vec3 pos) {
-  if (!scene_ || !is_finite(pos)) return;
+bool Object::set_pos(Vec3 pos) {
+  if (!scene_ || !is_finite(pos)) return false;
   Player* player = as_player(this);
-  if (!player) return scene_->place(*this, pos);
+  if (!player) {
+    scene_->place(*this, pos);
+    return true;
+  }
+
+  // What the place left still owes is settled there. One who has died, of that or of anything else, stays where it
+  // happened until the respawn, whatever else would take the body away in the meantime.
+  if (hp_ == 0) return false;
+  scene_->server.moving(*player, pos);
+  if (!scene_ || hp_ == 0) return false;
 
   // A vehicle left behind would carry its rider back, or hold it where it was.
   const Vec3 left = pos_;
   detach();
   put(pos);
   scene_->server.moved(*player, left);
+  return true;
 }
 
 void Object::put(Vec3 pos) {

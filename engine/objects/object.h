@@ -69,9 +69,11 @@ class Object {
   bool is_gone() const { return gone_; }  // removed, unloaded or disconnected during this step
 
   Vec3 pos() const { return pos_; }  // a player's feet
-  // Moving a player takes it off any vehicle, loads the land there, leaves it at rest and tells the server. The way
-  // there counts as no fall.
-  void set_pos(Vec3 pos);
+  // Moving a player tells the server first, while it still stands where it was. A dead player, and one that this
+  // kills, is not moved: it stays where it died until it respawns. Otherwise the move takes the player off any vehicle,
+  // loads the land there, leaves it at rest and tells the server again. The way there counts as no fall. False when
+  // nothing was moved.
+  bool set_pos(Vec3 pos);
   Vec3 velocity() const { return velocity_; }
   void set_velocity(Vec3 velocity);
   Vec3 acceleration() const { return acceleration_; }

@@ -19,6 +19,7 @@ class Objects {
     std::function<bool()> damage_enabled;
     std::function<bool(const Player&, std::string_view privilege)> has_privilege;
     std::function<void(Player&)> died;
+    std::function<void(Player&, Vec3 to)> moving;   // set_pos is about to move it
     std::function<void(Player&, Vec3 left)> moved;  // by set_pos, and not by its own movement
   };
 

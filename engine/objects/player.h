@@ -65,6 +65,9 @@ class Player final : public Object {
 
   void push(Vec3 velocity);  // on top of walking; it fades
   bool on_ground() const { return on_ground_; }
+  // Where the feet would be after a step of `seconds` of going on down, straight below where they are now, as the
+  // body's speed and keys stand: short of that on whatever holds the body up first. Nothing moves.
+  Vec3 next_fall(double seconds) const;
 
   int wield_slot() const { return wield_slot_; }  // of `main`
   void set_wield_slot(int slot);
@@ -96,6 +99,7 @@ class Player final : public Object {
   Medium medium() const;
   Vec3 walking_velocity(Medium medium) const;
   double climbing_speed(Medium medium) const;
+  double rising_speed(Medium medium, bool stood) const;  // keys, a jump or the speed that it has
   void move(double seconds);
   void land();
   void breathe(Millis step);

@@ -68,15 +68,9 @@ void Player::move(double seconds) {
   const Medium medium = this->medium();
   const bool stood = scene_->collider.stands(*this);
 
-  Vec3 before = walking_velocity(medium) + push_;
-  double gain = 0;
-  if (medium == Medium::air) {
-    before.y += stood && controls.jump && velocity_.y <= 0 ? kJumpSpeed * physics.jump : velocity_.y;
-    gain = -kGravity * physics.gravity * seconds;
-    push_.y = 0;  // it is part of the jump or fall from here on
-  } else {
-    before.y += climbing_speed(medium);
-  }
+  const Vec3 before = raised(walking_velocity(medium) + push_, rising_speed(medium, stood));
+  const double gain = medium == Medium::air ? -kGravity * physics.gravity * seconds : 0;
+  if (medium == Medium::air) push_.y = 0;  // it is part of the jump or fall from here on
   const Vec3 by = raised(before, gain / 2) * seconds;
   if (!is_finite(by)) return;
 
@@ -95,6 +89,20 @@ void Player::move(double seconds) {
   fallen_ = medium == Medium::air && this->medium() == Medium::air ? std::max(0.0, fallen_ + drop) : 0;
   on_ground_ = scene_->collider.stands(*this);
   if (on_ground_ || (result.blocked[1] && by.y < 0)) land();
+}
+
+double Player::rising_speed(Medium medium, bool stood) const {
+  if (medium != Medium::air) return climbing_speed(medium);
+  return stood && controls.jump && velocity_.y <= 0 ? kJumpSpeed * physics.jump : velocity_.y;
+}
+
+Vec3 Player::next_fall(double seconds) const {
+  if (!scene_ || !scene_->map.is_loaded(node_at(pos_))) return pos_;
+  const Medium medium = this->medium();
+  const double gain = medium == Medium::air ? -kGravity * physics.gravity * seconds : 0;
+  const double by = (rising_speed(medium, scene_->collider.stands(*this)) + push_.y + gain / 2) * seconds;
+  if (!(by < 0)) return pos_;
+  return scene_->collider.move(*this, {.by = {0, by, 0}}).pos;
 }
 
 void Player::land() {

@@ -30,6 +30,7 @@ Objects::Server server_for_objects(Engine& engine) {
       .has_privilege = [&engine](const Player& player,
                                  std::string_view name) { return engine.access.has(player, name); },
       .died = [&engine](Player& player) { engine.hooks.death.run(player); },
+      .moving = [&engine](Player& player, Vec3 to) { engine.hooks.player_moving.run(player, to); },
       .moved = [&engine](Player& player, Vec3 left) { engine.hooks.player_moved.run(player, left); },
   };
 }

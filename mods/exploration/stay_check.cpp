@@ -40,8 +40,7 @@ void send_trespassers_back(Default& d) {
   for (Player* player : d.engine.objects.players()) {
     const std::string_view reason = reason_to_leave(d.aeons, *player);
     if (reason.empty()) continue;
-    player->set_pos(find_a_pos(d));
-    d.engine.log.print(cat("teleporting ", player->name(), "; reason: ", reason));
+    if (player->set_pos(find_a_pos(d))) d.engine.log.print(cat("teleporting ", player->name(), "; reason: ", reason));
   }
 }
 

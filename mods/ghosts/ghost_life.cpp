@@ -79,9 +79,10 @@ void resume_ghost_life(Default& d, Player& player) {
 
 void reincarnate_at_once(Default& d, Player& player) {
   const Vec3 place_of_death = d.bdeathpos.get(player, player.pos());
+  // A landing charged on the way can kill her again where she stands, and then she chooses anew.
+  if (!player.set_pos(d.spawn_pos)) return;
   d.ghosts_maxhp.erase(player);
   show_living_food_bar(d, player);
-  player.set_pos(d.spawn_pos);
   scatter_belongings(d.engine, player, place_of_death);
   shrink_pack(d, player);
   return_to_life(d, player);

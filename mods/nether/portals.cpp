@@ -59,8 +59,14 @@ class Journeys {
   // The player is shown the far side for one step, which has the land there made ready.
   void set_out(Player& player, NodePos portal, NodePos target) {
     const Vec3 home = player.pos();
-    player.set_pos(target);
     glimpsing_.insert(player.id());
+    // One who dies on the threshold stays there, and neither this frame nor the rest of it sends her anywhere.
+    const bool went = player.set_pos(target);
+    engine_.after(0, [this, id = player.id(), home, went] {
+      glimpsing_.erase(id);
+      if (Player* traveller = engine_.objects.player(id); traveller && went) traveller->set_pos(home);
+    });
+    if (!went) return;
 
     engine_.map.force_load(target);
     if (engine_.map.is_loaded(target) && !engine_.map.is(target, kPortal)) {
@@ -68,10 +74,6 @@ class Journeys {
       build_portal(engine_, target, portal);
     }
 
-    engine_.after(0, [this, id = player.id(), home] {
-      glimpsing_.erase(id);
-      if (Player* traveller = engine_.objects.player(id)) traveller->set_pos(home);
-    });
     engine_.after(kWait, player, [this, target](Player& traveller) {
       if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) traveller.set_pos(target + kStepOut);
     });

@@ -18,7 +18,7 @@ Mob* other_wormhole(const Mob& mob) {
 void fling_into_hollow(Engine& engine, Player& victim, Vec3 from) {
   Random& random = engine.random;
   const NodePos offset{random.between(-100, 100), random.between(-20, 20), random.between(-100, 100)};
-  victim.set_pos(from + offset.centre());
+  if (!victim.set_pos(from + offset.centre())) return;
 
   const Area hollow = Area::around(node_at(victim.pos()), 1);
   engine.map.load(hollow);

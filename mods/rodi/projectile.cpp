@@ -100,7 +100,10 @@ void Projectile::retrace_step(double seconds, const Object& shooter) {
     const Vec3 point = start + way * (double(part) / parts);
     // An archer may shoot from a ladder or a doorway.
     const bool has_left_start = node_at(point) != node_at(start);
-    if (has_left_start && is_stopped_by(rodi.engine.map.get(node_at(point)))) return set_pos(point);
+    if (has_left_start && is_stopped_by(rodi.engine.map.get(node_at(point)))) {
+      set_pos(point);
+      return;
+    }
     if (kind.one_only) meet_objects(point, shooter);
   }
 }

@@ -104,8 +104,8 @@ void SetHome::travel(Player& caller, Vec3 home) {
     return caller.tell(cat("You are too far away from your home. You must be ", std::round(excess * 1000) / 1000,
                            " meters closer to teleport to home."));
 
+  if (!caller.set_pos(home)) return;
   last_moved[caller] = now;
-  caller.set_pos(home);
   caller.tell("Teleported to home!");
 }
 

@@ -62,8 +62,7 @@ void lie_down(Default& default_, Player& player, NodePos pos) {
   if (time > kDawn && time < kDusk)
     return tell(default_, player, {.en = "You can only sleep at night", .ru = "Спать можно только ночью"});
 
-  player.set_pos(raised(pos, 0.25));
-  default_.in_bed.set(player);
+  if (player.set_pos(raised(pos, 0.25))) default_.in_bed.set(player);
 }
 
 // Not an after-dig action: that waits a step, in which the other half could be dug for a second bed.

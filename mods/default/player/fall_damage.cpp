@@ -14,6 +14,10 @@ int water_depth(const Map& map, NodePos top) {
   return depth;
 }
 
+bool over_open_air(const Default& d, const Player& player) {
+  return is_open_air(d.engine.map.def(node_at(player.pos()).below()));
+}
+
 // The height gathered so far, handed over once; 0 when there is none.
 double take_fall(Default& d, PlayerName player) {
   double& fallen = d.player_vw[player];
@@ -35,24 +39,32 @@ void land(Default& d, Player& player, double height, int water) {
 bool is_open_air(const NodeDef& def) { return !def.walkable && contains(def.name, "air"); }
 
 void apply_fall_damage(Default& d, Player& player) {
-  if (d.jumped.has(player)) {
+  if (d.fall_ended.has(player)) {
+    if (!over_open_air(d, player)) d.fall_ended.erase(player);
+  } else if (d.jumped.has(player)) {
     d.player_vw[player] += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
   } else if (const double height = take_fall(d, player)) {
     land(d, player, height, water_depth(d.engine.map, node_at(player.pos())));
   }
 }
 
-void charge_landed_fall(Default& d, Player& player, Vec3 left) {
+void charge_landed_fall(Default& d, Player& player) {
   // The dead have nothing left to pay, and the respawn forgets the fall.
   if (player.hp() == 0) return;
   // `jumped` is brought up to date only after the other units' turns, so a move later in the step of the landing finds
-  // it still set; what lies under the place left is what the hunger unit would have seen.
-  const Map& map = d.engine.map;
-  const NodePos landing = node_at(left);
-  if (d.jumped.has(player) && is_open_air(map.def(landing.below()))) return;
+  // it still set; what lies under the player is what the hunger unit will see.
+  if (d.jumped.has(player) && over_open_air(d, player)) return;
   const double height = take_fall(d, player);
-  // The player may be just above the water that the fall was coming down into, which the next step would have counted.
-  if (height > 0) land(d, player, height, std::max(water_depth(map, landing), water_depth(map, landing.below())));
+  if (height <= 0) return;
+  // Read as the next step would, where she has come down to by then. She may be just above the water that she is
+  // falling into, which counts; water under what holds her up does not.
+  const NodePos next = node_at(player.next_fall(d.engine.step_seconds()));
+  land(d, player, height, water_depth(d.engine.map, next));
+}
+
+void end_fall_in_death(Default& d, const Player& player) {
+  d.player_vw[player] = 0;
+  d.fall_ended.set(player);
 }
 
 }  // namespace hollowdeep

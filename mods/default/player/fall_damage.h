@@ -11,8 +11,11 @@ bool is_open_air(const NodeDef& def);
 // `jumped` and `oldpos` as the previous step left them.
 void apply_fall_damage(Default& d, Player& player);
 
-// Charges at once for a fall that has landed at `left` and would be charged in the next step. A fall still in the air,
-// or none, costs nothing, and so does any fall to a dead player.
-void charge_landed_fall(Default& d, Player& player, Vec3 left);
+// Charges at once, where the player is, for a fall that has landed and would be charged in the next step. A fall still
+// in the air, or none, costs nothing, and so does any fall to a dead player.
+void charge_landed_fall(Default& d, Player& player);
+
+// A death ends the fall in progress: the body may fall on, but nothing of that is measured until it is down.
+void end_fall_in_death(Default& d, const Player& player);
 
 }  // namespace hollowdeep

@@ -4,6 +4,7 @@
 #include "mods/default/forms/language_dialog.h"
 #include "mods/default/forms/sorting.h"
 #include "mods/default/forms/summon.h"
+#include "mods/default/player/fall_damage.h"
 #include "mods/default/player/model.h"
 #include "mods/default/player/physics.h"
 #include "mods/default/player/teleport.h"
@@ -113,8 +114,9 @@ void register_presence_hooks(Default& d) {
   Hooks& hooks = d.engine.hooks;
   hooks.prejoin.add(refusal_for);
   hooks.join.add([&d](Player& player) { welcome(d, player); });
+  hooks.death.add([&d](Player& player) { end_fall_in_death(d, player); });
   hooks.respawn.add([&d](Player& player, bool&) {
-    // The fall that ended the last life is not counted again in this one.
+    // Neither the fall that ended the last life nor the rest of one that a death cut short counts in this one.
     forget_fall(d, player);
     d.services.init_hunger(player, true);
     init_status(d, player);

@@ -11,10 +11,13 @@ void forget_fall(Default& d, const Player& player) {
 }
 
 void register_teleports(Default& d) {
-  d.engine.hooks.player_moved.add([&d](Player& player, Vec3 left) {
-    // The charge for a landing comes one step late, and a move in that step must not let the landing off.
-    charge_landed_fall(d, player, left);
+  Hooks& hooks = d.engine.hooks;
+  // The charge for a landing comes one step late, and a move in that step must not let the landing off. It is made
+  // before she leaves, so that one whom it kills dies where she fell.
+  hooks.player_moving.add([&d](Player& player, Vec3) { charge_landed_fall(d, player); });
+  hooks.player_moved.add([&d](Player& player, Vec3) {
     forget_fall(d, player);
+    d.fall_ended.erase(player);
   });
 }
 

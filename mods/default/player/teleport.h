@@ -8,7 +8,8 @@ namespace hollowdeep {
 void forget_fall(Default& d, const Player& player);
 
 // Whatever moves a player (a command, a pad, a portal, a bed, a mob) does so with set_pos, and the way there then
-// counts as neither a fall nor a walk. A fall that had already landed is paid for first; one in the air is forgiven.
+// counts as neither a fall nor a walk. A fall that had already landed is paid for first, where it landed, and one whom
+// that kills is not moved; a fall still in the air is forgiven.
 void register_teleports(Default& d);
 
 }  // namespace hollowdeep

@@ -43,7 +43,7 @@ Form thanks_screen(const Default& d, const Player& rescuer) {
 }
 
 void rescue(Default& d, Player& rescuer) {
-  rescuer.set_pos(d.services.findapos({}));
+  if (!rescuer.set_pos(d.services.findapos({}))) return;
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));
   d.got_wikki.set(rescuer);
   d.services.changeXP(rescuer, Skill::builder,

@@ -129,6 +129,29 @@ TEST_F(Players, BeingMovedLeavesTheVehicleAndIsReported) {
   EXPECT_THAT(reported, testing::ElementsAre(std::pair{Vec3{6, -0.5, 0}, aboard}));
 }
 
+// The server hears of a move while the player still stands where it was. One that this kills has died there, and
+// stays until the respawn.
+TEST_F(Players, OneKilledAsItIsMovedStaysWhereItDied) {
+  std::vector<Vec3> asked_at;
+  engine.hooks.player_moving.add([&](Player& player, Vec3 to) {
+    asked_at.push_back(player.pos());
+    if (to.x > 5) player.set_hp(0);
+  });
+  int moves = 0;
+  engine.hooks.player_moved.add([&](Player&, Vec3) { ++moves; });
+
+  EXPECT_TRUE(ann.set_pos({3, -0.5, 0}));
+  EXPECT_FALSE(ann.set_pos({6, -0.5, 0}));
+  EXPECT_FALSE(ann.set_pos({2, -0.5, 0})) << "nor is the body carried off by anything else";
+  EXPECT_EQ(ann.pos(), (Vec3{3, -0.5, 0}));
+  step(1);  // the respawn takes it to the start
+  EXPECT_TRUE(ann.set_pos({2, -0.5, 0}));
+  EXPECT_EQ(ann.pos(), (Vec3{2, -0.5, 0}));
+  const Vec3 start{0, -0.5, 0}, there{3, -0.5, 0};
+  EXPECT_THAT(asked_at, testing::ElementsAre(start, there, there, start));
+  EXPECT_EQ(moves, 3);
+}
+
 // Beyond the edge is unloaded land, a wall: a body that overlapped it would hang on it for good.
 TEST_F(Players, PutPastTheEdgeOfTheMapAreHeldInsideAndStillFall) {
   for (const Vec3 beyond : {Vec3{32050, 10, 0}, Vec3{-32050, 10, 0}, Vec3{0, 10, 32050}, Vec3{32000.4, 10, -32000.4}}) {

@@ -103,7 +103,6 @@ TEST_F(Death, QuickReincarnationDropsEverythingAndShrinksThePack) {
   ann->inventory.set("craft", 2, "default:tree");
   ann->inventory.set("wormhole", 1, "default:coal");
   die();
-  d().player_vw["ann"] = 50;
   ann.submit({{"g_reinc", ""}});
 
   EXPECT_THAT(world.dropped_items(), ElementsAre("default:dirt 5", "default:tree"));

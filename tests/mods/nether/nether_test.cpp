@@ -1,3 +1,4 @@
+#include "mods/default/default.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -72,6 +73,34 @@ TEST_F(Portal, LeavesAtHomeOneWhoStepsOutInTime) {
   ann.go_to({11, -0.5, 3});
   world.step(11);
   EXPECT_EQ(ann->pos(), (Vec3{11, -0.5, 3}));
+}
+
+// A landing that the frame would take her away from is charged where she landed, and one that kills her there leaves
+// her there: no other node of the frame sends her off.
+TEST_F(Portal, OneWhomALandingKillsOnTheThresholdStaysAndLeavesHerThingsThere) {
+  world.engine().settings.set("enable_damage", "true");
+  build(kFrame);
+  const NodePos target = light({11, 0, 0});
+  const Vec3 threshold{11, -0.5, 0}, aside{11, -0.5, 3};
+  ann.go_to(threshold);
+  int steps = 0;
+  for (; steps < 60 && node_at(ann->pos()) != target; ++steps) world.step();
+  ann.go_to(aside);
+  world.step(4.9);  // the frame looks for travellers again in the next step
+
+  ann.go_to(threshold);
+  ann.give("default:cobble 50");
+  world.default_().player_vw["ann"] = 50;  // she has just landed, and would be charged in the next step
+  world.step();
+  EXPECT_EQ(std::ranges::count(world.events, Event::Type::death, &Event::type), 1);
+  EXPECT_EQ(ann->pos(), threshold);
+  world.step(6);
+  EXPECT_EQ(ann->pos(), threshold);
+
+  ann.submit({{"g_reinc", ""}});
+  world.step();
+  EXPECT_THAT(world.dropped_items(), Contains("default:cobble 50"));
+  for (const Entity* item : world.entities(ItemEntity::kName)) EXPECT_LT(distance(item->pos(), threshold), 5);
 }
 
 TEST_F(Portal, BreakingTheFarRimSwitchesBothOffEvenInUnloadedLand) {

@@ -1,4 +1,5 @@
 #include "mods/default/default.h"
+#include "mods/default/functions/positions.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep {
@@ -7,6 +8,7 @@ namespace {
 using testing::Contains;
 using testing::ElementsAre;
 using testing::IsEmpty;
+using testing::StartsWith;
 
 // Those units write the tables that these tests set by hand.
 TestWorld::Options bare() { return {.settings = {{"enable_damage", "true"}}, .without = {"zuarmour", "ghosts"}}; }
@@ -31,6 +33,8 @@ std::vector<std::string> damage_lines(const TestWorld& world) {
   return lines;
 }
 
+long deaths(const TestWorld& world) { return std::ranges::count(world.events, Event::Type::death, &Event::type); }
+
 TEST(FallDamage, ARealFallHurtsOnce) {
   TestWorld world(bare());
   auto ann = world.join("ann");
@@ -44,9 +48,6 @@ TEST(FallDamage, ARealFallHurtsOnce) {
 // With the engine's own fall damage on as well, the landing kills before the game has counted the fall, and a move of
 // the dead player before the respawn charges nothing more.
 TEST(FallDamage, AFallThatKillsIsNotCountedAgainAfterTheRespawn) {
-  const auto deaths = [](const TestWorld& world) {
-    return std::ranges::count(world.events, Event::Type::death, &Event::type);
-  };
   for (const bool moved : {false, true}) {
     TestWorld world({.settings = {{"enable_damage", "true"}}});
     auto ann = world.join("ann");
@@ -64,19 +65,66 @@ TEST(FallDamage, AFallThatKillsIsNotCountedAgainAfterTheRespawn) {
 
 using Move = std::function<void(TestPlayer&)>;
 
+const std::pair<std::string_view, Move> kMoves[] = {
+    {"nothing", [](TestPlayer&) {}},
+    {"set_pos",
+     [](TestPlayer& ann) {
+       ann->set_pos({5, -0.5, 0});
+     }},
+    {"/home", [](TestPlayer& ann) { ann.say("/home"); }},
+    {"/spawn", [](TestPlayer& ann) { ann.say("/spawn"); }},
+};
+
 enum class When {
   in_the_air,
   before_the_charge,    // she has landed, and the next step charges her
   in_the_landing_step,  // by a later unit's per-step callback, as the check that sends trespassers back is
 };
 
+constexpr NodePos kLandingNode{20, 0, 0};
+constexpr std::string_view kWater = "default:liquid_water_source";
+
+// What she comes down on at kLandingNode, and from how high. Over water, each height has her over the water in the step
+// before the charge; on something that stands in the water, on it. The next step counts the water from the node that
+// she has come down to, which a fast fall passes the top of.
+struct Ground {
+  std::string_view name;
+  double height;
+  std::function<void(TestWorld&)> lay;
+  bool forgives = false;
+};
+
+void pool(TestWorld& world, int depth) { world.fill({{19, -depth, -1}, {21, -1, 1}}, kWater); }
+
+const Ground kStone{"stone", 12, [](TestWorld& world) { world.set(kLandingNode.below(), "default:stone"); }};
+const Ground kGrounds[] = {
+    kStone,
+    {"water", 11.5, [](TestWorld& world) { pool(world, 1); }, true},
+    {"deep water, too fast to stop in the first node of it", 20, [](TestWorld& world) { pool(world, 2); }},
+    {"a slab over water", 20,
+     [](TestWorld& world) {
+       pool(world, 2);
+       world.set(kLandingNode, "zustairs:stone_slab");
+     }},
+    {"a bed over water", 20,
+     [](TestWorld& world) {
+       pool(world, 2);
+       world.set(kLandingNode, "zubeds:red_bottom");
+     }},
+    {"a boat on deep water", 20,
+     [](TestWorld& world) {
+       pool(world, 2);
+       world.engine().objects.spawn("boats:boat", {20, -0.5, 0});
+     }},
+};
+
 // Ann, with a home where she joined, dropped onto the ground given and moved on the way.
 struct Drop {
-  Drop(std::string_view ground, double height) {
+  Drop(const Ground& ground, std::optional<double> height = {}) {
     ann.grant("home");
     ann.say("/sethome");
-    world.set({20, -1, 0}, ground);
-    ann.go_to({20, height, 0});
+    ground.lay(world);
+    ann.go_to({20, height.value_or(ground.height), 0});
   }
 
   // The lines of what she was charged by 2 s after the move.
@@ -105,34 +153,119 @@ struct Drop {
 };
 
 // Whatever moves a player ends the fall. One that has landed is paid for all the same, with the water that it came
-// down into, and one still in the air is not. From 12 nodes up she is over air in the step before she touches the
-// ground, so that a move later in the step of touching finds `jumped` still set; from 11.5 she is over the water, not
-// yet in it, when the charge is due.
+// down into but not the water under what holds her up, and one still in the air is not. From 12 nodes up she is over
+// air in the step before she touches the ground, so that a move later in the step of touching finds `jumped` still
+// set; from 11.5 she is over the water, not yet in it, when the charge is due.
 TEST(FallDamage, AMoveChargesALandedFallAndForgivesOneInTheAir) {
-  const Move aside = [](TestPlayer& ann) { ann->set_pos({5, -0.5, 0}); };
-  const std::pair<std::string_view, Move> kMoves[] = {
-      {"nothing", [](TestPlayer&) {}},
-      {"set_pos", aside},
-      {"/home", [](TestPlayer& ann) { ann.say("/home"); }},
-      {"/spawn", [](TestPlayer& ann) { ann.say("/spawn"); }},
-  };
-  std::optional<std::vector<std::string>> unmoved;
-  for (const auto& [name, move] : kMoves) {
-    Drop onto_stone("default:stone", 12);
-    const std::vector<std::string> charged = onto_stone.charged(move, When::before_the_charge);
-    if (!unmoved) unmoved = charged;
-    EXPECT_EQ(charged, *unmoved) << name;
-    EXPECT_THAT(charged, ElementsAre(cat("ann got damaged:\t", 20 - onto_stone.ann->hp()))) << name;
-
-    const auto into_water = Drop("default:liquid_water_source", 11.5).charged(move, When::before_the_charge);
-    EXPECT_THAT(into_water, IsEmpty()) << name << " into water";
-    if (name == "nothing") continue;
-
-    Drop in_the_air("default:stone", 12);
+  for (const Ground& ground : kGrounds) {
+    std::optional<std::vector<std::string>> unmoved;
+    for (const auto& [name, move] : kMoves) {
+      Drop drop(ground);
+      const std::vector<std::string> charged = drop.charged(move, When::before_the_charge);
+      if (!unmoved) unmoved = charged;
+      EXPECT_EQ(charged, *unmoved) << ground.name << ", " << name;
+      if (ground.forgives)
+        EXPECT_THAT(charged, IsEmpty()) << ground.name << ", " << name;
+      else
+        EXPECT_THAT(charged, ElementsAre(cat("ann got damaged:\t", 20 - drop.ann->hp())))
+            << ground.name << ", " << name;
+    }
+  }
+  for (const auto& [name, move] : std::span(kMoves).subspan(1)) {
+    Drop in_the_air(kStone);
     EXPECT_THAT(in_the_air.charged(move, When::in_the_air), IsEmpty()) << name << " in the air";
     EXPECT_EQ(in_the_air.ann->hp(), 20) << name << " in the air";
   }
-  EXPECT_EQ(Drop("default:stone", 12).charged(aside, When::in_the_landing_step), *unmoved) << "in the landing step";
+  const Move &nothing = kMoves[0].second, &aside = kMoves[1].second;
+  EXPECT_EQ(Drop(kStone).charged(aside, When::in_the_landing_step),
+            Drop(kStone).charged(nothing, When::before_the_charge))
+      << "in the landing step";
+}
+
+// However she dies in the air, she dies once: the body falls on, and lands for nothing. A fall that begins after that
+// is hers again, even while the choice is pending.
+TEST(FallDamage, ADeathInTheAirEndsTheFall) {
+  const ToolCapabilities claws{.damage_groups = {{"fleshy", 50}}};
+  const std::pair<std::string_view, std::function<void(TestWorld&, TestPlayer&)>> kDeaths[] = {
+      {"sethp 0", [](TestWorld&, TestPlayer& ann) { ann->set_hp(0); }},
+      {"/kill",
+       [](TestWorld& world, TestPlayer&) {
+         auto bob = world.join("bob");
+         bob.grant("kill");
+         bob.say("/kill ann");
+       }},
+      {"a mob's hit",
+       [&claws](TestWorld& world, TestPlayer& ann) {
+         Entity* zombie = world.engine().objects.spawn("rodi:zombie", ann->pos() + Vec3{1, 0, 0});
+         ann->punch({.puncher = zombie, .tool = &claws});
+       }},
+  };
+  for (const auto& [name, kill] : kDeaths) {
+    TestWorld world({.settings = {{"enable_damage", "true"}}});
+    auto ann = world.join("ann");
+    ann.go_to({5, 39.5, 5});
+    world.step(0.5);
+    kill(world, ann);
+    world.step(6);
+
+    EXPECT_EQ(ann->pos().y, -0.5) << name;
+    EXPECT_EQ(deaths(world), 1) << name;
+    EXPECT_THAT(damage_lines(world), IsEmpty()) << name;
+    EXPECT_EQ(world.default_().deaths_count.get("ann"), 0) << name;
+    EXPECT_EQ(ann->hp(), 20) << name;
+
+    ann.go_to({5, 12, 5});
+    world.step(3);
+    EXPECT_THAT(damage_lines(world), ElementsAre(StartsWith("ann got damaged:"))) << name;
+  }
+}
+
+// A landing that kills as she is moved kills where she landed. She stays there, and that is where her ghost walks or
+// her belongings fall.
+TEST(FallDamage, ALandingThatKillsAsSheIsMovedKillsWhereSheLanded) {
+  const Vec3 landing{20, -0.5, 0};
+  for (const auto& [name, move] : std::span(kMoves).subspan(1)) {
+    for (const bool reincarnates : {false, true}) {
+      Drop drop(kStone, 40);
+      Default& d = drop.world.default_();
+      drop.ann.give("default:cobble 50");
+      EXPECT_THAT(drop.charged(move, When::before_the_charge), testing::SizeIs(1)) << name;
+      EXPECT_EQ(deaths(drop.world), 1) << name;
+      EXPECT_EQ(drop.ann->pos(), landing) << name;
+      EXPECT_EQ(d.bdeathpos.get("ann"), landing) << name;
+
+      drop.ann.submit({{reincarnates ? "g_reinc" : "g_close", ""}});
+      drop.world.step();
+      if (reincarnates) {
+        EXPECT_THAT(drop.world.dropped_items(), ElementsAre("default:cobble 50")) << name;
+        for (const Entity* item : drop.world.entities(ItemEntity::kName))
+          EXPECT_LT(distance2d(item->pos(), landing), 5) << name;
+      } else {
+        EXPECT_TRUE(d.isghost.has("ann")) << name;
+        EXPECT_EQ(drop.ann->pos(), landing) << name;
+      }
+    }
+  }
+}
+
+// A landing is charged on the way to the spawn too. One that kills her there leaves her where she is with all she has,
+// and she chooses again.
+TEST(FallDamage, ALandingThatKillsAsSheReincarnatesBringsTheChoiceBack) {
+  TestWorld world({.settings = {{"enable_damage", "true"}}});
+  auto ann = world.join("ann");
+  ann.go_to({20, -0.5, 0});
+  ann.give("default:dirt 5");
+  ann->set_hp(0);
+  world.step(0.2);
+  world.default_().player_vw["ann"] = 50;
+  ann.submit({{"g_reinc", ""}});
+  world.step(1);
+
+  EXPECT_EQ(deaths(world), 2);
+  EXPECT_EQ(ann->pos(), (Vec3{20, -0.5, 0}));
+  EXPECT_THAT(world.dropped_items(), IsEmpty());
+  EXPECT_EQ(ann->inventory.get("main", 1), "default:dirt 5");
+  EXPECT_EQ(ann.screen().name, "ghosts:unlocked");
 }
 
 TEST(FallDamage, AllowanceWaterGhostsAndTesters) {
