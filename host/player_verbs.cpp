@@ -136,13 +136,15 @@ struct ClickScene {
   ClickScene(Stage& stage, const Pointed& target)
       : under(stage.engine().map.get(target.under)),
         above(stage.engine().map.get(target.above)),
-        screen(stage.player().open_form) {
+        screen(stage.player().open_form),
+        node_rightclicks(stage.player().node_rightclicks) {
     for (const Object* object : stage.engine().objects.within(target.above.centre(), kNear))
       near.push_back(object->id());
   }
 
   Node under, above;
   std::optional<OpenForm> screen;
+  int node_rightclicks;
   std::vector<ObjectId> near;
 };
 
@@ -174,7 +176,10 @@ Json rightclick(Stage& stage, Arguments& args) {
   const ClickScene before(stage, target);
   const std::string item = stage.player().wielded().name, node = stage.engine().map.name(target.under);
   Json reply = aim(stage, args, target, &PlayerActions::rightclick);
-  if (stage.engine().map.get(target.under) != before.under || !same_screen(before.screen, stage.player().open_form))
+  // Many place actions hand the click to the node first; what the node did then (a bed laid the player down) may
+  // show nowhere else.
+  if (stage.player().node_rightclicks != before.node_rightclicks ||
+      stage.engine().map.get(target.under) != before.under || !same_screen(before.screen, stage.player().open_form))
     return reply;
   reply["did"] = what_the_item_did(stage, target, before, item);
   reply["hint"] = empty_hand_hint(stage, node);

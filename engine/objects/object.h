@@ -53,7 +53,7 @@ struct Punch {
   const ToolCapabilities* tool = nullptr;
   Vec3 direction{};
   int damage = 0;            // filled in by the engine, for Entity::on_punch
-  std::string_view cause{};  // of the harm to a player; "player" when a player punched, else "entity" if unset
+  std::string_view cause{};  // of the harm to a player; if unset, "player" or "entity" after the puncher
 };
 
 // A player or an entity. A pointer to one is good until the end of the step; to keep one for longer, keep its id().

@@ -47,9 +47,11 @@ void Player::set_hp(int hp, const HpCause& cause) {
 }
 
 void Player::punch(Punch punch) {
+  // A cause that the puncher names holds: a player's blast is a blast.
   HpCause cause{.cause = punch.cause};
   if (const Player* puncher = as_player(punch.puncher)) {
-    cause = {.cause = "player", .by = puncher->name()};
+    if (cause.cause.empty()) cause.cause = "player";
+    cause.by = puncher->name();
   } else if (const auto* entity = dynamic_cast<const Entity*>(punch.puncher)) {
     if (cause.cause.empty()) cause.cause = "entity";
     cause.by = entity->name();

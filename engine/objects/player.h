@@ -87,6 +87,7 @@ class Player final : public Object {
   std::string inventory_form;
   std::optional<OpenForm> open_form;
   std::optional<Millis> last_punch;  // when this player last punched something
+  int node_rightclicks = 0;          // how many nodes have run their right-click action for this player
 
  private:
   friend class Objects;

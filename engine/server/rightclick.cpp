@@ -1,6 +1,7 @@
 #include "engine/server/rightclick.h"
 
 #include "engine/map/map.h"
+#include "engine/objects/player.h"
 
 namespace hollowdeep {
 
@@ -8,8 +9,10 @@ bool run_rightclick_action(const Map& map, ItemStack& stack, Player& player, con
   if (!pointed.is_node()) return false;
   const Node node = map.get(pointed.under);
   const auto& action = map.items().def(node).on_rightclick;
-  if (action) action(pointed.under, node, player, stack);
-  return bool(action);
+  if (!action) return false;
+  ++player.node_rightclicks;
+  action(pointed.under, node, player, stack);
+  return true;
 }
 
 }  // namespace hollowdeep

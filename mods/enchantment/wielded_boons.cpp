@@ -30,7 +30,8 @@ void give_first_aid(Random& random, Player& player, const Boon& boon) {
     player.set_breath(player.breath() + 1);
 
   const bool wounded = player.hp() > 0 && player.hp() < Player::kMaxHp;
-  if (boon.kind == "Fire affinity" && wounded && random.chance(boon.level / 20.0)) player.set_hp(player.hp() + 1);
+  if (boon.kind == "Fire affinity" && wounded && random.chance(boon.level / 20.0))
+    player.set_hp(player.hp() + 1, {.cause = "enchantment", .by = std::string(boon.kind)});
 }
 
 }  // namespace

@@ -24,7 +24,7 @@ void fade(Default& d, Player& ghost, double seconds) {
   if (!limit.enabled || ghost.hp() == 0) return;
   const int hp = limit.max_hp;
   if (hp == 0) limit = {.enabled = false};
-  ghost.set_hp(hp);
+  ghost.set_hp(hp, {.cause = "ghost"});
 }
 
 void leave_trail(Default& d, const Player& ghost) {

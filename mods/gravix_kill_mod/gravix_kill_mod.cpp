@@ -69,7 +69,7 @@ void KillCommands::carry_out() {
   const auto apply = [this](const Order& order, std::string_view outcome) {
     Player* player = engine_.objects.player(order.name);
     if (!player) return;
-    player->set_hp(order.hp);
+    player->set_hp(order.hp, {.cause = "operator"});
     engine_.log.action(cat(order.name, outcome, ". Reason: ", order.reason));
   };
   for (const Order& order : std::exchange(kill_list, {})) apply(order, " was instantly killed");

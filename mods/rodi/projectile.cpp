@@ -2,6 +2,7 @@
 
 #include "engine/base/binding.h"
 #include "mods/default/functions/numbers.h"
+#include "mods/rodi/mob.h"
 
 namespace hollowdeep::rodi {
 namespace {
@@ -34,8 +35,11 @@ void strike(Object& victim, Object& puncher, int damage) {
   const ToolCapabilities tool{.max_drop_level = 1,
                               .groups = {{"fleshy", {.times = {{1, 1}, {2, 1}, {3, 1}}}}},
                               .damage_groups = {{"fleshy", damage}}};
-  victim.punch(
-      {.puncher = &puncher, .tool = &tool, .direction = normalized(victim.pos() - puncher.pos()), .cause = "mob"});
+  // A player's shot is a player's harm, and an arrow that flies by itself is an entity's.
+  victim.punch({.puncher = &puncher,
+                .tool = &tool,
+                .direction = normalized(victim.pos() - puncher.pos()),
+                .cause = as<Mob>(&puncher) ? "mob" : ""});
 }
 
 Projectile::Projectile(Rodi& rodi, const AmmoKind& kind) : rodi(rodi), kind(kind) {

@@ -51,7 +51,7 @@ class Fuse final : public Entity {
     if (!hitter || cant_be_disabled) return;
     remove();
     engine_.give_or_drop(*hitter, kTnt);
-    hitter->set_hp(hitter->hp() - 1);
+    hitter->set_hp(hitter->hp() - 1, {.cause = "entity", .by = name()});
   }
 
   std::string owner;

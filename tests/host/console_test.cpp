@@ -2,6 +2,7 @@
 
 #include <gmock/gmock.h>
 
+#include "engine/server/rightclick.h"
 #include "host/verbs.h"
 #include "host/words.h"
 
@@ -54,6 +55,15 @@ struct ConsoleTest : testing::Test {
       clicker.show_form("test:bell", Form().label({}, "ding"));
     };
     engine.items.register_node("test:bell", bell);
+    // A place action that hands the click to the node first, as most do, and a node whose action shows on no screen.
+    ItemDef torch;
+    torch.on_place = [&engine](ItemStack& stack, Player& placer, const Pointed& at) {
+      if (!run_rightclick_action(engine.map, stack, placer, at)) engine.map.set(at.above, "test:block");
+    };
+    engine.items.register_craftitem("test:torch", torch);
+    NodeDef cot;
+    cot.on_rightclick = [](NodePos pos, Node, Player& clicker, ItemStack&) { clicker.set_pos(pos.centre()); };
+    engine.items.register_node("test:cot", cot);
     engine.recipes.shapeless("test:block 2", {"test:gem"});
     engine.objects.register_entity<Dummy>("test:dummy");
     engine.detached.create("vault").set_size("shelf", 2);
@@ -391,6 +401,11 @@ TEST_F(ConsoleTest, AnErrorOrAClickThatDidLittleSaysWhatToTry) {
   const Json hand = ok("rightclick 2 0 0");
   EXPECT_FALSE(hand.contains("did") || hand.contains("hint"));
   EXPECT_EQ(ok("form")["name"], "test:bell");
+  ok("set 4 0 0 test:cot");
+  ok("setslot main:1 test:torch");
+  const Json handed = ok("rightclick 4 0 0");
+  EXPECT_FALSE(handed.contains("did") || handed.contains("hint")) << json_line(handed);
+  EXPECT_EQ(player().pos(), Vec3(4, 0, 0));
 
   // A screen that shows the node, but not that list, has nothing to wait for.
   const auto hint_of = [&](const char* move) { return console.run(move).hint; };

@@ -34,6 +34,7 @@ void nuclear_blast(Engine& engine, NodePos centre, Clearing clearing) {
   const Area reach = Area::around(centre, kRadius).clipped_to(kWholeMap);
   const bool at_once = clearing == Clearing::at_once;
   const std::vector<Object*> victims = engine.objects.within(centre, kRadius);
+  const HpCause cause{.cause = "blast", .by = map.name(centre)};
 
   // The reactor goes first, so that those which it sets off cannot set it off again.
   if (at_once) {
@@ -55,7 +56,7 @@ void nuclear_blast(Engine& engine, NodePos centre, Clearing clearing) {
   if (at_once) clear_at_once(map, reach, doomed);
 
   for (Object* victim : victims)
-    if (!victim->is_gone()) victim->set_hp(0);
+    if (!victim->is_gone()) victim->set_hp(0, cause);
 }
 
 }  // namespace hollowdeep::ampforge

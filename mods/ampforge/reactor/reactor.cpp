@@ -76,7 +76,7 @@ void harm_bystanders(Ampforge& a, NodePos pos) {
   const double share = radiation_share(a.map, pos);
   if (share <= kHarmlessShare) return;
   for (Object* object : a.engine.objects.within(pos, std::ceil(kWidestHarm * share)))
-    if (!object->is_gone()) object->set_hp(object->hp() - 1);
+    if (!object->is_gone()) object->set_hp(object->hp() - 1, {.cause = "radiation", .by = a.map.name(pos)});
 }
 
 void run_cycle(Ampforge& a, NodePos pos, const Form& screen) {

@@ -3,6 +3,14 @@
 namespace hollowdeep {
 namespace {
 
+// Who or what the console says hurt a player.
+std::vector<std::string> hurts(TestWorld& world) {
+  std::vector<std::string> seen;
+  for (const Event& event : std::exchange(world.events, {}))
+    if (event.type == Event::Type::hp && event.change < 0) seen.push_back(cat(event.name, " ", event.text));
+  return seen;
+}
+
 TEST(Bows, ShootOnlyWithArrowsInTheNextSlot) {
   TestWorld world;
   auto ann = world.join("ann"), bob = world.join("bob");
@@ -21,6 +29,7 @@ TEST(Bows, ShootOnlyWithArrowsInTheNextSlot) {
   EXPECT_EQ(ann->wielded().wear, 1310);
   EXPECT_EQ(ann.count("throwing:arrow"), 1);
   EXPECT_EQ(bob->hp(), 17);
+  EXPECT_THAT(hurts(world), testing::ElementsAre("player ann"));
 }
 
 TEST(Bows, AWellAimedShotHitsAPigAtAnyRange) {
@@ -45,6 +54,15 @@ TEST(Bows, AnOldArrowInFlightLandsAsAnItem) {
   world.engine().objects.spawn("throwing:arrow_entity", {9, 3, 0})->set_velocity({0, -5, 0});
   world.step(1);
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("throwing:arrow"));
+}
+
+TEST(Bows, AnOldArrowThatStrikesAPlayerIsNoMob) {
+  TestWorld world;
+  auto ann = world.join("ann");
+  ann.go_to({9.5, 0.5, 0.5});
+  world.engine().objects.spawn("throwing:arrow_entity", {9.5, 4, 0.5})->set_velocity({0, -5, 0});
+  world.step(1);
+  EXPECT_THAT(hurts(world), testing::ElementsAre("entity throwing:arrow_entity"));
 }
 
 }  // namespace

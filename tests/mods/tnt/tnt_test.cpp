@@ -28,6 +28,25 @@ TEST_F(Explosives, OnlyTheOwnerLightsItAndAnyoneMayDefuseIt) {
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("tnt:tnt"));
 }
 
+// What the console shows of a hurt: its cause, and who or what did it.
+TEST_F(Explosives, AHurtNamesTheBlastOrTheFuse) {
+  const auto hurts = [&] {
+    std::vector<std::string> seen;
+    for (const Event& event : std::exchange(world.events, {}))
+      if (event.type == Event::Type::hp && event.change < 0)
+        seen.push_back(cat(event.player, ": ", event.name, " ", event.text));
+    return seen;
+  };
+  auto bob = world.join("bob");
+  lay_and_light({3, 0, 0});
+  bob.punch(*world.entities("tnt:tnt").at(0));
+  EXPECT_THAT(hurts(), testing::ElementsAre("bob: entity tnt:tnt"));
+
+  ann.go_to({0, 10, 0});
+  boom(world.default_(), {6, 9.5, 0}, &*ann, 4);
+  EXPECT_THAT(hurts(), testing::ElementsAre("ann: blast ann"));
+}
+
 TEST_F(Explosives, ABlastBreaksSoftGroundAndLightsOtherTntForGood) {
   world.fill({{12, -3, -8}, {28, -1, 8}}, "default:dirt");
   world.set({21, 0, 0}, "default:obsidian");
