@@ -307,5 +307,33 @@ TEST(MinerOfAnotherPlayer, SpillsWhatAChestOrFurnaceHeld) {
               testing::IsSupersetOf({"default:cobble 5", "default:diamond 7", "default:furnace"}));
 }
 
+// Anyone may fit out ann's miner, but pipes that bob lays from it do not lead it to dig for ann where bob likes.
+TEST(MinerOfAnotherPlayer, GoesNoFurtherAlongPipesThatAnotherPlayerLaid) {
+  constexpr NodePos kAnnsMiner{0, 0, 0}, kAnnsChest{4, 0, 0};
+  for (const bool bob_lays : {true, false}) {
+    SCOPED_TRACE(bob_lays ? "bob lays the pipes" : "ann lays the pipes");
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    ann.place({"default:chest_locked"}, kAnnsChest.below());
+    ann->controls.sneak = true;
+    ann.place({"ampforge:miner"}, kAnnsMiner.below());
+    ann->controls.sneak = false;
+    world.put("pipe", {kMiningPipe, 10}, kAnnsMiner);
+    world.put("drill", {"zutools:diamond_drill"}, kAnnsMiner);
+
+    TestPlayer& layer = bob_lays ? bob : ann;
+    layer->controls.sneak = true;
+    layer.place({kMiningPipe}, kAnnsMiner);
+    for (int x = 0; x < kAnnsChest.x; ++x) layer.place({kMiningPipe}, {x, 1, 0}, {1, 0, 0});
+    layer->controls.sneak = false;
+    ASSERT_TRUE(world.holds(kAnnsChest.above(), "mining_pipe"));
+
+    run_miner(world, kAnnsMiner);
+    EXPECT_EQ(world.node(kAnnsChest) == "default:chest_locked", bob_lays);
+    EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, bob_lays ? 10 : 9);
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::ampforge
