@@ -229,6 +229,13 @@ TEST(MinerOfAnotherPlayer, DigsOnlyWhatItsPlacerMayDigThere) {
          return miner;
        },
        true},
+      {"stone, once bob may no longer interact",
+       [](auto& world, auto&, auto& bob) {
+         const NodePos miner = place_miner(world, bob, kStone);
+         world.engine().access.revoke("bob", "interact");
+         return miner;
+       },
+       false},
       {"ann's locked chest of diamonds",
        [](auto& world, auto& ann, auto& bob) {
          ann.place({"default:chest_locked"}, kStone);
