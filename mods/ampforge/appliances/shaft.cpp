@@ -33,7 +33,7 @@ bool Shaft::advance(int radius) {
   const NodePos end = current_pos();
   const std::optional<NodePos> ore = end == miner_ ? std::nullopt : ore_beside(end, radius);
   const NodePos next = ore ? step_towards(end, *ore) : end.below();
-  if (!map_.is_loaded(next) || !may_dig(next)) return false;
+  if (!map_.is_loaded(next) || !may_dig(end, next)) return false;
   dig(next);
   if (next == ore) pull_pipes();
   return true;
@@ -62,11 +62,15 @@ std::optional<NodePos> Shaft::ore_beside(NodePos end, int radius) const {
 }
 
 // The miner digs in the stead of the player who placed it, with its drill. A placement would take the place of air
-// or a liquid, so those need no tool.
-bool Shaft::may_dig(NodePos pos) const {
+// or a liquid, so those need no tool. A pipe that another player laid would lead the miner where its placer never
+// sent it, so the shaft goes on only from the miner, or from a pipe that the miner or its placer laid.
+bool Shaft::may_dig(NodePos end, NodePos pos) const {
   const NodeDef& def = map_.def(pos);
   const NodeMeta& miner = map_.read_meta(miner_);
-  if (!may_dig_for(a_.default_, miner.get("builder"), pos, def)) return false;
+  const std::string placer = miner.get("builder");
+  const std::string layer = map_.read_meta(end).get("builder");
+  if (end != miner_ && !layer.empty() && layer != placer) return false;
+  if (!may_dig_for(a_.default_, placer, pos, def)) return false;
   return def.buildable_to || a_.items.dig_time(def, miner.inventory().get("drill", 1).name);
 }
 

@@ -1,5 +1,6 @@
 #include "mods/default/containers/chest.h"
 #include "mods/default/containers/owned_chests.h"
+#include "mods/default/player/language.h"
 
 namespace hollowdeep {
 namespace {
@@ -13,7 +14,7 @@ int clicked_row(std::string_view event) {
 // Every submission arrives twice in its step, so a chest that has answered one is deaf until the next.
 class ChestButtons {
  public:
-  explicit ChestButtons(Engine& engine) : engine_(engine) {}
+  explicit ChestButtons(Default& d) : d_(d) {}
 
   void answer_locked(const Submission& submission, NodePos pos) {
     if (!listens(kLockedChest, pos)) return;
@@ -29,7 +30,8 @@ class ChestButtons {
 
     if (const std::string* event = submission.find("list")) select_user(pos, clicked_row(*event));
     const std::string* user = submission.find("user");
-    if (submission.has("add") && user && !user->empty()) add_user(press, *user);
+    if (submission.has("add") && user && !user->empty() && fits_as_name(d_, submission.player, *user))
+      add_user(press, *user);
     if (submission.has("rem")) remove_selected_user(press);
   }
 
@@ -93,7 +95,8 @@ class ChestButtons {
     start_cooldown(press.pos);
   }
 
-  Engine& engine_;
+  Default& d_;
+  Engine& engine_ = d_.engine;
   Map& map_ = engine_.map;
   std::set<NodePos> cooling_;
 };
@@ -101,7 +104,7 @@ class ChestButtons {
 }  // namespace
 
 void register_chest_buttons(Default& d) {
-  const auto buttons = std::make_shared<ChestButtons>(d.engine);
+  const auto buttons = std::make_shared<ChestButtons>(d);
   d.form_branches.locked_chest = std::bind_front(&ChestButtons::answer_locked, buttons);
   d.form_branches.shared_chest = std::bind_front(&ChestButtons::answer_shared, buttons);
 }

@@ -52,7 +52,8 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
 }
 
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {
-  if (placer.empty() || !lets_dig(default_, placer, pos)) return false;
+  if (placer.empty() || !default_.engine.access.has(placer, "interact") || !lets_dig(default_, placer, pos))
+    return false;
   if (!def.can_dig) return true;
   Player* here = default_.engine.objects.player(placer);
   return here && def.can_dig(pos, *here);

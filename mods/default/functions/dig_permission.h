@@ -11,8 +11,8 @@ bool check_for_ghost_tool(const Player& player);
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def);
 
 // Whether a machine that the player placed may dig there in the player's stead: the same rules but the ghost rule,
-// which is about what the player holds. A node's own test asks about the player, so such a node waits until the
-// player is here. Nobody ("") may dig anything.
+// which is about what the player holds, and the right to interact, which the engine asks of a dig by hand. A node's own
+// test asks about the player, so such a node waits until the player is here. Nobody ("") may dig anything.
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def);
 
 }  // namespace hollowdeep

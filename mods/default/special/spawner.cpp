@@ -20,9 +20,11 @@ Form spawner_screen(const Default& d, NodePos pos, const Player& curator) {
       .button_exit({2, 1, 3, 1}, "proceed", text_for(d, curator, kApply));
 }
 
-void answer_spawner_screen(Map& map, const Submission& submission, NodePos pos) {
+void answer_spawner_screen(Default& d, const Submission& submission, NodePos pos) {
+  Map& map = d.engine.map;
   const std::string* mob = submission.find("mob_name");
-  if (mob && submission.has("proceed") && map.is(pos, kSpawner) && is_curator(map, pos, submission.player))
+  if (mob && submission.has("proceed") && map.is(pos, kSpawner) && is_curator(map, pos, submission.player) &&
+      fits_as_name(d, submission.player, *mob))
     map.meta(pos).set("mob_to_spawn", escape_form_text(*mob));
 }
 
@@ -74,7 +76,7 @@ void register_spawner(Default& d) {
   register_node(d.engine, def);
 
   map.register_rule({.nodes = {def.name}, .interval = 20, .action = [&d](NodePos pos, Node) { keep_up_mobs(d, pos); }});
-  d.form_branches.spawner = std::bind_front(answer_spawner_screen, std::ref(map));
+  d.form_branches.spawner = std::bind_front(answer_spawner_screen, std::ref(d));
 }
 
 }  // namespace hollowdeep

@@ -5,6 +5,7 @@
 #include "engine/base/bytes.h"
 #include "engine/base/clock.h"
 #include "engine/base/events.h"
+#include "engine/base/letters.h"
 #include "engine/base/random.h"
 #include "engine/base/text.h"
 
@@ -36,6 +37,26 @@ TEST(Text, SplitsJoinsAndReplaces) {
   EXPECT_EQ(replace_all("aaa", "a", "aa"), "aaaaaa");
   EXPECT_EQ(replace_all("abc", "", "x"), "abc");
   EXPECT_EQ(quote("say \"hi\"\\\n"), R"("say \"hi\"\\\n")");
+}
+
+// What holds a text to a length in letters must also hold its bytes: no run of bytes goes uncounted.
+TEST(Text, EveryByteThatContinuesNoLetterCountsAsOne) {
+  const struct {
+    std::string text;
+    std::size_t letters;
+  } cases[] = {
+      {"", 0},
+      {"abc", 3},
+      {"\u044F\u20AC\U0001F600", 3},    // two, three and four bytes
+      {std::string(10, '\x80'), 10},    // continues nothing
+      {"\xC3\xA9\xA9", 2},              // one more than the letter takes
+      {"\xE2\x82", 1},                  // cut short
+      {"\xF8\x80\x80\x80\x80\x80", 3},  // no lead takes more than three
+  };
+  for (const auto& [text, letters] : cases) {
+    EXPECT_EQ(letter_count(text), letters) << testing::PrintToString(text);
+    EXPECT_LE(text.size(), 4 * letter_count(text)) << testing::PrintToString(text);
+  }
 }
 
 TEST(Bytes, ValuesComeBackAndEveryTruncationThrows) {

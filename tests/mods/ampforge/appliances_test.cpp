@@ -229,6 +229,13 @@ TEST(MinerOfAnotherPlayer, DigsOnlyWhatItsPlacerMayDigThere) {
          return miner;
        },
        true},
+      {"stone, once bob may no longer interact",
+       [](auto& world, auto&, auto& bob) {
+         const NodePos miner = place_miner(world, bob, kStone);
+         world.engine().access.revoke("bob", "interact");
+         return miner;
+       },
+       false},
       {"ann's locked chest of diamonds",
        [](auto& world, auto& ann, auto& bob) {
          ann.place({"default:chest_locked"}, kStone);
@@ -305,6 +312,34 @@ TEST(MinerOfAnotherPlayer, SpillsWhatAChestOrFurnaceHeld) {
   for (const NodePos miner : miners) EXPECT_TRUE(world.holds(miner.below(), "mining_pipe"));
   EXPECT_THAT(world.dropped_items(),
               testing::IsSupersetOf({"default:cobble 5", "default:diamond 7", "default:furnace"}));
+}
+
+// Anyone may fit out ann's miner, but pipes that bob lays from it do not lead it to dig for ann where bob likes.
+TEST(MinerOfAnotherPlayer, GoesNoFurtherAlongPipesThatAnotherPlayerLaid) {
+  constexpr NodePos kAnnsMiner{0, 0, 0}, kAnnsChest{4, 0, 0};
+  for (const bool bob_lays : {true, false}) {
+    SCOPED_TRACE(bob_lays ? "bob lays the pipes" : "ann lays the pipes");
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    ann.place({"default:chest_locked"}, kAnnsChest.below());
+    ann->controls.sneak = true;
+    ann.place({"ampforge:miner"}, kAnnsMiner.below());
+    ann->controls.sneak = false;
+    world.put("pipe", {kMiningPipe, 10}, kAnnsMiner);
+    world.put("drill", {"zutools:diamond_drill"}, kAnnsMiner);
+
+    TestPlayer& layer = bob_lays ? bob : ann;
+    layer->controls.sneak = true;
+    layer.place({kMiningPipe}, kAnnsMiner);
+    for (int x = 0; x < kAnnsChest.x; ++x) layer.place({kMiningPipe}, {x, 1, 0}, {1, 0, 0});
+    layer->controls.sneak = false;
+    ASSERT_TRUE(world.holds(kAnnsChest.above(), "mining_pipe"));
+
+    run_miner(world, kAnnsMiner);
+    EXPECT_EQ(world.node(kAnnsChest) == "default:chest_locked", bob_lays);
+    EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, bob_lays ? 10 : 9);
+  }
 }
 
 }  // namespace

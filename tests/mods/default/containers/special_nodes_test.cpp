@@ -115,17 +115,45 @@ TEST_F(SpecialNodes, TextsLongerThanTheirUseAreRefusedWithAWord) {
   ann.submit({{"text", longer_field}});
   EXPECT_EQ(world.meta(kOther).get("text"), field);
   EXPECT_THAT(ann.take_chat(), Contains(HasSubstr("a field may have at most 4096 letters")));
+  ann.rightclick(kOther);
+  ann.submit({{"text", std::string(1 << 20, '\x80')}});  // bytes that continue no letter
+  EXPECT_EQ(world.meta(kOther).get("text"), field);
+  EXPECT_THAT(ann.take_chat(), Contains(HasSubstr("a field may have at most 4096 letters")));
 
   const std::string line(500, 'c');
   ann.grant("home");
   bob.take_chat();
   ann.say(line + "c");
+  ann.say(std::string(1 << 20, '\xBF'));
   ann.say("/sethome " + longer_name);
   EXPECT_THAT(bob.take_chat(), IsEmpty());
   EXPECT_THAT(ann.take_chat(), ElementsAre(HasSubstr("a chat line may have at most 500 letters"),
+                                           HasSubstr("a chat line may have at most 500 letters"),
                                            HasSubstr("a home's name may have at most 64 letters")));
   ann.say(line);
   EXPECT_THAT(bob.take_chat(), ElementsAre("<ann> " + line));
+}
+
+// A mob's kind and a player's name are names too.
+TEST_F(SpecialNodes, EveryScreenThatKeepsANameRefusesOneLongerThan64) {
+  const struct {
+    const char *node, *field, *button, *key;
+    NodePos pos;
+  } kScreens[] = {
+      {"default:spawner", "mob_name", "proceed", "mob_to_spawn", kSpot},
+      {"default:shared_chest", "user", "add", "shared", kOther},
+  };
+  const std::string name(64, 'n'), longer_name(65, 'l');
+  for (const auto& screen : kScreens) {
+    SCOPED_TRACE(screen.node);
+    set_up(screen.node, screen.pos, {{screen.button, ""}, {screen.field, longer_name}});
+    EXPECT_THAT(world.meta(screen.pos).get(screen.key), Not(HasSubstr("l")));
+    EXPECT_THAT(ann.take_chat(), Contains(HasSubstr("a name may have at most 64 letters")));
+    world.step();
+    ann.rightclick(screen.pos);
+    ann.submit({{screen.button, ""}, {screen.field, name}});
+    EXPECT_THAT(world.meta(screen.pos).get(screen.key), HasSubstr(name));
+  }
 }
 
 TEST_F(SpecialNodes, AnIdFromAnEarlierVisitRemovesNothingAndDoublesNothing) {
