@@ -241,6 +241,29 @@ TEST(FallDamage, TheFallThatADeathEndedIsOverWhereTheBodyComesToRest) {
   EXPECT_THAT(damage_lines(world), ElementsAre(StartsWith("ann got damaged:")));
 }
 
+// One who can fly falls only as far as she goes down herself. A death in a dive ends that dive, but not the flight: a
+// descent that she begins after it is hers.
+TEST(FallDamage, AFlyerKilledInTheAirPaysForTheNextDescent) {
+  for (const bool diving : {false, true}) {
+    TestWorld world({.settings = {{"enable_damage", "true"}}});
+    auto ann = world.join("ann");
+    ann.grant("fly");
+    ann.go_to({5, 30.5, 5});
+    ann->controls.sneak = diving;
+    world.step(1);
+    ann->set_hp(0);
+    world.step(1);
+    ann->controls.sneak = true;
+    world.step(10);
+
+    EXPECT_EQ(ann->pos().y, -0.5) << diving;
+    if (diving)
+      EXPECT_THAT(damage_lines(world), IsEmpty());
+    else
+      EXPECT_THAT(damage_lines(world), ElementsAre(StartsWith("ann got damaged:")));
+  }
+}
+
 // Nor does a restart before the body is down bring the fall back, whether she left dead or with the choice pending.
 TEST(FallDamage, ADeathInTheAirEndsTheFallAcrossARestart) {
   for (const bool respawned : {false, true}) {
