@@ -265,22 +265,25 @@ TEST(FallDamage, AFlyerKilledInTheAirPaysForTheNextDescent) {
 }
 
 // Nor does a restart before the body is down bring the fall back, whether she left dead or with the choice pending.
+// One who left alive pays for what she falls after the rejoin.
 TEST(FallDamage, ADeathInTheAirEndsTheFallAcrossARestart) {
-  for (const bool respawned : {false, true}) {
+  enum class Left { alive, dead, choosing };
+  for (const Left left : {Left::alive, Left::dead, Left::choosing}) {
+    const int how = int(left);
     TestWorld world({.settings = {{"enable_damage", "true"}}, .on_disk = true});
     auto ann = world.join("ann");
     ann.go_to({5, 39.5, 5});
     world.step(0.5);
-    ann->set_hp(0);
-    if (respawned) world.step(0.3);
+    if (left != Left::alive) ann->set_hp(0);
+    if (left == Left::choosing) world.step(0.3);
     world.restart();
     world.join("ann");
-    ASSERT_GT(ann->pos().y, 30) << respawned;
+    ASSERT_GT(ann->pos().y, 30) << how;
     world.step(6);
 
-    EXPECT_EQ(ann->pos().y, -0.5) << respawned;
-    EXPECT_EQ(deaths(world), 1) << respawned;
-    EXPECT_EQ(ann->hp(), 20) << respawned;
+    EXPECT_EQ(ann->pos().y, -0.5) << how;
+    EXPECT_EQ(deaths(world), 1) << how;
+    EXPECT_EQ(ann->hp(), 20) << how;
   }
 }
 
