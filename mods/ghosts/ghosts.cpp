@@ -2,6 +2,7 @@
 
 #include "mods/default/forms/sort_inv.h"
 #include "mods/default/functions/numbers.h"
+#include "mods/default/player/fall_damage.h"
 #include "mods/ghosts/choice_form.h"
 #include "mods/ghosts/commands.h"
 #include "mods/ghosts/ectoplasm.h"
@@ -64,8 +65,11 @@ void Ghosts::on_join(Player& player) {
     end_choice(player);
     resume_ghost_life(default_, player);
     default_.savedata_timer = kAutosaveOverdue;
-  } else if (default_.ghosts.has(player) && !default_.ghosts4.has(player)) {
-    offer_choice(player);
+  } else if (default_.ghosts.has(player)) {
+    // Whether the body is still falling from the death is not saved: one who comes back before choosing is taken to
+    // be, so that a restart does not let the fall that the death ended kill her again.
+    end_fall_in_death(default_, player);
+    if (!default_.ghosts4.has(player)) offer_choice(player);
   }
 }
 

@@ -40,7 +40,10 @@ bool is_open_air(const NodeDef& def) { return !def.walkable && contains(def.name
 
 void apply_fall_damage(Default& d, Player& player) {
   if (d.fall_ended.has(player)) {
-    if (!over_open_air(d, player)) d.fall_ended.erase(player);
+    // Over once the body stands, even on an edge with air under its middle, where the walk on is a fall of her own;
+    // and for one who flies, once she stops going down.
+    const bool flies_on = d.engine.access.has(player, "fly") && player.velocity().y >= 0;
+    if (flies_on || player.on_ground() || !over_open_air(d, player)) d.fall_ended.erase(player);
   } else if (d.jumped.has(player)) {
     d.player_vw[player] += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
   } else if (const double height = take_fall(d, player)) {

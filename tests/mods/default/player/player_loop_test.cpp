@@ -220,6 +220,73 @@ TEST(FallDamage, ADeathInTheAirEndsTheFall) {
   }
 }
 
+// The fall that a death ended is over once the body has come to rest, even on the edge of something with air under
+// her middle: walking off that edge later is a fall of her own.
+TEST(FallDamage, TheFallThatADeathEndedIsOverWhereTheBodyComesToRest) {
+  TestWorld world({.settings = {{"enable_damage", "true"}}});
+  auto ann = world.join("ann");
+  world.set({5, 19, 5}, "default:stone");
+  ann.go_to({5.75, 39.5, 5});
+  world.step(0.5);
+  ann->set_hp(0);
+  world.step(5);
+  ASSERT_EQ(ann->pos(), (Vec3{5.75, 19.5, 5}));
+  ASSERT_THAT(damage_lines(world), IsEmpty());
+
+  ann->controls.up = true;
+  world.step(0.5);
+  ann->controls.up = false;
+  world.step(4);
+  EXPECT_EQ(ann->pos().y, -0.5);
+  EXPECT_THAT(damage_lines(world), ElementsAre(StartsWith("ann got damaged:")));
+}
+
+// One who can fly falls only as far as she goes down herself. A death in a dive ends that dive, but not the flight: a
+// descent that she begins after it is hers.
+TEST(FallDamage, AFlyerKilledInTheAirPaysForTheNextDescent) {
+  for (const bool diving : {false, true}) {
+    TestWorld world({.settings = {{"enable_damage", "true"}}});
+    auto ann = world.join("ann");
+    ann.grant("fly");
+    ann.go_to({5, 30.5, 5});
+    ann->controls.sneak = diving;
+    world.step(1);
+    ann->set_hp(0);
+    world.step(1);
+    ann->controls.sneak = true;
+    world.step(10);
+
+    EXPECT_EQ(ann->pos().y, -0.5) << diving;
+    if (diving)
+      EXPECT_THAT(damage_lines(world), IsEmpty());
+    else
+      EXPECT_THAT(damage_lines(world), ElementsAre(StartsWith("ann got damaged:")));
+  }
+}
+
+// Nor does a restart before the body is down bring the fall back, whether she left dead or with the choice pending.
+// One who left alive pays for what she falls after the rejoin.
+TEST(FallDamage, ADeathInTheAirEndsTheFallAcrossARestart) {
+  enum class Left { alive, dead, choosing };
+  for (const Left left : {Left::alive, Left::dead, Left::choosing}) {
+    const int how = int(left);
+    TestWorld world({.settings = {{"enable_damage", "true"}}, .on_disk = true});
+    auto ann = world.join("ann");
+    ann.go_to({5, 39.5, 5});
+    world.step(0.5);
+    if (left != Left::alive) ann->set_hp(0);
+    if (left == Left::choosing) world.step(0.3);
+    world.restart();
+    world.join("ann");
+    ASSERT_GT(ann->pos().y, 30) << how;
+    world.step(6);
+
+    EXPECT_EQ(ann->pos().y, -0.5) << how;
+    EXPECT_EQ(deaths(world), 1) << how;
+    EXPECT_EQ(ann->hp(), 20) << how;
+  }
+}
+
 // A landing that kills as she is moved kills where she landed. She stays there, and that is where her ghost walks or
 // her belongings fall.
 TEST(FallDamage, ALandingThatKillsAsSheIsMovedKillsWhereSheLanded) {
