@@ -73,6 +73,7 @@ BlockMetas::Record BlockMetas::take(int cell) {
   const int slot = slot_of(cell);
   if (slot < 0) return nullptr;
   Record old = records_[slot];
+  if (old->lending_.lent == NodeMeta::Lent::to_read) old->lending_.lent = NodeMeta::Lent::to_read_let_go;
   if (index_) {
     (*index_)[cell] = 0;
   } else {

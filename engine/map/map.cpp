@@ -70,7 +70,9 @@ NodeMeta& Map::meta(NodePos pos) {
   const std::shared_ptr<NodeMeta>* held = block->metas.find(cell);
   // A record is the node's own when only its block, and the list of those lent out, hold it.
   if (held && (*held)->lending_.lent == Lent::to_write) return **held;
-  if (held && block->metas.holders(cell) == 1 && held->use_count() == 1 + long((*held)->lending_.lent != Lent::no)) {
+  const Lent lent = held ? (*held)->lending_.lent : Lent::no;
+  if (held && lent != Lent::to_read_let_go && block->metas.holders(cell) == 1 &&
+      held->use_count() == 1 + long(lent != Lent::no)) {
     state.lend(*held, Lent::to_write);
     return **held;
   }

@@ -35,7 +35,9 @@ class NodeMeta {
   friend class BlockMetas;
 
   // Whether the map has handed out a reference to this record in the current step, which then outlives the step.
-  enum class Lent : std::uint8_t { no, to_read, to_write };
+  // One handed out to read that a node has let go of since is never written in place again in the step: the
+  // reference shows the meta that its node had, whatever the nodes that still hold the record do.
+  enum class Lent : std::uint8_t { no, to_read, to_read_let_go, to_write };
   struct Lending {
     Lent lent = Lent::no;
     Lending() = default;

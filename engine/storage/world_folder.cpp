@@ -89,7 +89,11 @@ fs::path folder_of(const std::string& path) {
   return fs::path(path).has_parent_path() ? fs::path(path).parent_path() : ".";
 }
 
-std::optional<std::string> write_draft(const std::string& path, std::string_view content) {
+FileProducer whole(std::string_view content) {
+  return [content](const auto& out) { out(content); };
+}
+
+std::optional<std::string> write_draft(const std::string& path, const FileProducer& produce) {
   std::error_code failure;
   const fs::file_status target = fs::status(path, failure);
   if (has_zero_byte(path) || (fs::exists(target) && !fs::is_regular_file(target)))
@@ -97,8 +101,20 @@ std::optional<std::string> write_draft(const std::string& path, std::string_view
 
   const std::string draft_path = draft_of(path);
   OpenFile draft(draft_path, O_WRONLY | O_CREAT | O_TRUNC | O_NOFOLLOW);
-  if (!draft.is_open() || !draft.write_all(content) || !draft.flush()) {
-    const int reason = errno;
+  int reason = draft.is_open() ? 0 : errno;
+  if (draft.is_open()) {
+    try {
+      // What is made after a failed write is passed over, and the reason kept is that of the first.
+      produce([&](std::string_view piece) {
+        if (reason == 0 && !draft.write_all(piece)) reason = errno;
+      });
+    } catch (...) {
+      ::unlink(draft_path.c_str());
+      throw;
+    }
+    if (reason == 0 && !draft.flush()) reason = errno;
+  }
+  if (reason != 0) {
     if (draft.is_open()) ::unlink(draft_path.c_str());
     return cannot_write(path, std::strerror(reason));
   }
@@ -146,7 +162,11 @@ std::optional<std::string> make_folder(const std::string& path) {
 }
 
 std::optional<std::string> write_file(const std::string& path, std::string_view content) {
-  if (auto failure = write_draft(path, content)) return failure;
+  return write_file(path, whole(content));
+}
+
+std::optional<std::string> write_file(const std::string& path, const FileProducer& produce) {
+  if (auto failure = write_draft(path, produce)) return failure;
   auto failure = rename_draft(path);
   if (failure) ::unlink(draft_of(path).c_str());
   return failure;
@@ -224,8 +244,12 @@ void WorldFolder::read_through(std::string_view name) const {
 }
 
 std::optional<std::string> WorldFolder::write(std::string_view name, std::string_view content) {
+  return write(name, whole(content));
+}
+
+std::optional<std::string> WorldFolder::write(std::string_view name, const FileProducer& produce) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
-  if (auto failure = put_in_place(name, content)) return failure;
+  if (auto failure = put_in_place(name, produce)) return failure;
   // What was staged is older than this.
   if (const auto staged = state_->staged.find(name); staged != state_->staged.end()) {
     state_->staged.erase(staged);
@@ -248,7 +272,7 @@ const NameMap<std::string>& WorldFolder::staged() const { return state_->staged;
 std::optional<std::string> WorldFolder::publish() {
   std::vector<std::string> failures;
   std::erase_if(state_->staged, [&](const auto& file) {
-    auto failure = put_in_place(file.first, file.second);
+    auto failure = put_in_place(file.first, whole(file.second));
     if (failure) failures.push_back(std::move(*failure));
     if (!failure) state_->settled.insert(file.first);
     return !failure;
@@ -260,13 +284,15 @@ NameSet WorldFolder::take_settled() { return std::exchange(state_->settled, {});
 
 bool WorldFolder::take_written() { return std::exchange(state_->written, false); }
 
-std::optional<std::string> WorldFolder::put_in_place(std::string_view name, std::string_view content) {
+std::optional<std::string> WorldFolder::put_in_place(std::string_view name, const FileProducer& produce) {
   if (in_memory()) {
-    state_->files_in_memory.insert_or_assign(std::string(name), std::string(content));
+    std::string content;
+    produce([&](std::string_view piece) { content += piece; });
+    state_->files_in_memory.insert_or_assign(std::string(name), std::move(content));
   } else {
     const std::string path = path_of(name);
     if (auto failure = make_folder_of(path)) return failure;
-    if (auto failure = write_file(path, content)) return failure;
+    if (auto failure = write_file(path, produce)) return failure;
   }
   return std::nullopt;
 }

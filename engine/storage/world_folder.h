@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <memory>
 #include <optional>
 #include <stdexcept>
@@ -22,6 +23,10 @@ std::optional<std::string> read_file(const std::string& path);
 // Writes beside the target, flushes and renames, so the old content survives any failure. The folder must exist.
 // Returns why it failed, or nothing.
 [[nodiscard]] std::optional<std::string> write_file(const std::string& path, std::string_view content);
+// The content of a file that is written as it is made: `produce` hands each piece to the given output in turn, so that
+// a large file is never held whole. Should it throw, nothing is written and the exception goes on.
+using FileProducer = std::function<void(const std::function<void(std::string_view piece)>& out)>;
+[[nodiscard]] std::optional<std::string> write_file(const std::string& path, const FileProducer& produce);
 
 // The folder that holds a world, locked against other processes for as long as this object lives.
 class WorldFolder {
@@ -49,6 +54,7 @@ class WorldFolder {
   // Writes at once, for a file that stands apart from the database. Makes a missing subfolder. Returns why it failed,
   // or nothing.
   [[nodiscard]] std::optional<std::string> write(std::string_view name, std::string_view content);
+  [[nodiscard]] std::optional<std::string> write(std::string_view name, const FileProducer& produce);
   // Keeps the new content until publish(), which the server calls once the database has committed it, so that a file
   // never runs ahead of the database. Staging a file again replaces what is staged. Touches no disk, so it fails only
   // for a name that would lead outside the folder; returns why, or nothing.
@@ -66,7 +72,7 @@ class WorldFolder {
   bool take_written();
 
  private:
-  std::optional<std::string> put_in_place(std::string_view name, std::string_view content);
+  std::optional<std::string> put_in_place(std::string_view name, const FileProducer& produce);
 
   struct State;
   std::unique_ptr<State> state_;

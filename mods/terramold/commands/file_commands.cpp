@@ -23,12 +23,12 @@ bool write_schematic(Editor& editor, const std::string& name, const std::vector<
 void save(Editor& editor, const std::string& name) {
   editor.safe_region([name](Editor& e) {
     check_name(name, "invalid usage: ");
-    const SavedRegion saved = serialize(e.map, e.region());
     const std::string file = in_schems(name, ".plan");
-    if (e.engine.folder.write(file, saved.text))
+    Count entries = 0;
+    if (e.engine.folder.write(file, [&](const TextOut& out) { entries = serialize(e.map, e.region(), out); }))
       throw Refusal(cat("Could not save file to \"", e.engine.folder.path_of(file), "\""));
     write_schematic(e, name, {});
-    e.report(saved.entries, "nodes saved");
+    e.report(entries, "nodes saved");
   });
 }
 

@@ -18,7 +18,8 @@ class Records {
   explicit Records(Map& map) : map_(map) {}
 
   void keep(NodePos pos, ContentId id) {
-    if (!map_.read_meta(pos).empty()) return map_.meta(pos).set(kHiddenName, map_.items().def(id).name);
+    // Written as one value, so that nodes which shared a record before go on sharing one.
+    if (!map_.read_meta(pos).empty()) return map_.set_meta_text(pos, kHiddenName, map_.items().def(id).name);
     auto record = shared_.find(id);
     if (record == shared_.end()) record = shared_.emplace(id, SharedMeta(record_of(id))).first;
     map_.share_meta(pos, record->second);
@@ -84,7 +85,7 @@ Count restore(Map& map, const Area& region) {
     if (meta.fields().size() == 1 && meta.inventory().lists().empty())
       map.erase_meta(pos);
     else
-      map.meta(pos).set(kHiddenName, "");
+      map.set_meta_text(pos, kHiddenName, "");
     rename(map, pos, map.items().id(name));
   }
   return Count(places.size());

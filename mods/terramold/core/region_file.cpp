@@ -13,6 +13,8 @@ namespace {
 // Each unknown name takes a content id for the rest of the run.
 constexpr std::size_t kMaxContentIds = 32'000;
 constexpr std::size_t kUsualEntrySize = 64, kMostReserved = 256 << 20;
+// A file that is written as it is made is handed on in pieces of about this size.
+constexpr std::size_t kPieceSize = 1 << 20;
 
 void add_field(std::string& text, std::string_view lead, int number) {
   char digits[16];
@@ -116,23 +118,44 @@ class Placing {
   std::optional<SharedMeta> record_;
 };
 
-}  // namespace
-
-SavedRegion serialize(Map& map, const Area& region) {
+// Writes the text of the region's entries into `text`, and hands it to `flush` at the end and whenever it holds `piece`
+// bytes or more.
+Count write_region(Map& map, const Area& region, std::string& text, std::size_t piece,
+                   const std::function<void(std::string&)>& flush) {
   keep_loaded(map, region);
-  SavedRegion saved{cat(LATEST_SERIALIZATION_VERSION, ":return {")};
-  // Room that is never written to costs nothing, whereas growing copies tens of megabytes several times over.
-  saved.text.reserve(std::min(std::size_t(region.volume()) * kUsualEntrySize, kMostReserved));
+  text += cat(LATEST_SERIALIZATION_VERSION, ":return {");
+  Count entries = 0;
   std::vector<std::string> name_literals(map.items().id_count());
   walk(region, [&](NodePos pos) {
     const ContentId id = map.get(pos).id;
     if (id == kAir || id == kIgnore) return;
     if (name_literals[id].empty()) name_literals[id] = notation::literal(map.name(pos));
-    if (saved.entries++ > 0) saved.text += ", ";
-    add_entry(saved.text, map, pos, pos - region.min, name_literals[id]);
+    if (entries++ > 0) text += ", ";
+    add_entry(text, map, pos, pos - region.min, name_literals[id]);
+    if (text.size() >= piece) flush(text);
   });
-  saved.text += '}';
+  text += '}';
+  flush(text);
+  return entries;
+}
+
+}  // namespace
+
+SavedRegion serialize(Map& map, const Area& region) {
+  SavedRegion saved;
+  // Room that is never written to costs nothing, whereas growing copies tens of megabytes several times over.
+  saved.text.reserve(std::min(std::size_t(region.volume()) * kUsualEntrySize, kMostReserved));
+  saved.entries = write_region(map, region, saved.text, std::string::npos, [](std::string&) {});
   return saved;
+}
+
+Count serialize(Map& map, const Area& region, const TextOut& out) {
+  std::string text;
+  text.reserve(kPieceSize + (kPieceSize >> 4));
+  return write_region(map, region, text, kPieceSize, [&](std::string& piece) {
+    out(piece);
+    piece.clear();
+  });
 }
 
 std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text) {

@@ -36,6 +36,9 @@ struct SavedRegion {
   Count entries = 0;
 };
 SavedRegion serialize(Map& map, const Area& region);  // without the air
+// The same text, handed to `out` piece by piece as it is made, so that it is never held whole; gives the count.
+using TextOut = std::function<void(std::string_view piece)>;
+Count serialize(Map& map, const Area& region, const TextOut& out);
 
 // The box that the entries of a file would fill, and how many there are; nothing when the file is not sound.
 struct Extent {

@@ -191,6 +191,35 @@ TEST_F(Nodes, MetaHandedOutForWritingIsNeverShared) {
   EXPECT_EQ(&map->read_meta(a), &map->read_meta(b));
 }
 
+// Read meta stays as its node had it for the rest of the step, even once the node has let go of a record that another
+// node goes on to write.
+TEST_F(Nodes, MetaReadStaysAsItWasWhenItsNodeLetsGo) {
+  map->load(Area::around({}, 8));
+  const NodePos a{0, 0, 0}, b{1, 0, 0};
+  const std::pair<const char*, std::function<void()>> kWays[] = {
+      {"erased", [&] { map->erase_meta(b); }},
+      {"set", [&] { map->set(b, "stone"); }},
+      {"written", [&] { map->meta(b).set("k", "b"); }},
+      {"given a value", [&] { map->set_meta_text(b, "k", "b"); }},
+      {"given another", [&] { map->share_meta(b, SharedMeta(NodeMeta(*items))); }},
+  };
+  for (const auto& [way, let_go] : kWays) {
+    {
+      NodeMeta meta(*items);
+      meta.set("k", "1");
+      const SharedMeta shared(meta);
+      map->share_meta(a, shared);
+      map->share_meta(b, shared);
+    }
+    const NodeMeta& read = map->read_meta(b);
+    let_go();
+    map->meta(a).set("k", "a");
+    EXPECT_EQ(read.get("k"), "1") << way;
+    EXPECT_EQ(map->read_meta(a).get("k"), "a") << way;
+    map->end_step();
+  }
+}
+
 TEST_F(Nodes, MetaTakenToShareStaysAsItWasTaken) {
   map->load(Area::around({}, 8));
   const NodePos a{0, 0, 0}, b{3, 0, 0};

@@ -102,6 +102,37 @@ TEST_F(Storage, AFailedWriteKeepsTheOldFile) {
   EXPECT_FALSE(folder.exists("notes.tmp"));
 }
 
+// A large file is written as it is made, and stands or falls whole like any other.
+TEST_F(Storage, AFileWrittenInPiecesIsWholeOrNotThereAtAll) {
+  const auto pieces = [](const auto& out) {
+    for (const char* piece : {"ab", "cd", "ef"}) out(piece);
+  };
+  WorldFolder in_memory("");
+  for (WorldFolder* world : {&folder, &in_memory}) {
+    ASSERT_EQ(world->write("notes", "old"), std::nullopt);
+    const auto failure = (FullDisk(), world->write("notes", pieces));
+    if (world == &folder) {  // the disk is full after four bytes
+      EXPECT_THAT(failure, Optional(HasSubstr("notes")));
+      EXPECT_EQ(world->read("notes"), "old");
+    } else {
+      EXPECT_EQ(failure, std::nullopt);
+      EXPECT_EQ(world->read("notes"), "abcdef");
+    }
+
+    ASSERT_EQ(world->write("notes", "old"), std::nullopt);
+    const auto failing = [](const auto& out) {
+      out("half");
+      throw std::runtime_error("gave up");
+    };
+    EXPECT_THROW(static_cast<void>(world->write("notes", failing)), std::runtime_error);
+    EXPECT_EQ(world->read("notes"), "old");
+    EXPECT_FALSE(world->exists("notes.tmp"));
+
+    EXPECT_EQ(world->write("schems/notes", pieces), std::nullopt);
+    EXPECT_EQ(world->read("schems/notes"), "abcdef");
+  }
+}
+
 TEST_F(Storage, AStagedFileTakesItsPlaceOnlyWhenPublished) {
   WorldFolder in_memory("");
   for (WorldFolder* world : {&folder, &in_memory}) {

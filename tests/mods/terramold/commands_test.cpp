@@ -222,6 +222,28 @@ TEST_F(Editing, CopiesOfAHiddenRegionShareItsRecords) {
   }
 }
 
+// Nodes that share a record, as every built node shares its efficiency record, go on sharing it when they are hidden
+// and restored, rather than each taking a copy of its own.
+TEST_F(Editing, HidingNodesThatShareMetaKeepsItShared) {
+  const Area region{{0, -32, 0}, {31, -1, 31}};  // eight blocks
+  world.fill(region, "default:stone");
+  for (const NodePos pos : region) world.map().set_meta_text(pos, "efficiency", "100");
+  world.map().set_meta_text({5, -5, 5}, "efficiency", "70");
+  select(region.min, region.max);
+  for (const char* command : {"//hide", "//restore"}) {
+    say(command);
+    EXPECT_THAT(say("//y"), HasSubstr("32768 nodes")) << command;
+    world.step(0.3);
+    EXPECT_LE(records_in(world.map(), region), 16u) << command;
+  }
+  EXPECT_EQ(world.node({9, -20, 9}), "default:stone");
+  for (const auto& [pos, left] : {std::pair(NodePos{9, -20, 9}, "100"), std::pair(NodePos{5, -5, 5}, "70")}) {
+    const NodeMeta& meta = world.map().read_meta(pos);
+    EXPECT_EQ(meta.get("efficiency"), left);
+    EXPECT_EQ(meta.fields().size(), 1u);
+  }
+}
+
 // Like meta is kept once, and so must part again when one node of it is written.
 TEST_F(Editing, CopiedChestsAndSignsKeepMetaOfTheirOwn) {
   const Area row{{0, 10, 0}, {3, 10, 0}};
