@@ -172,8 +172,8 @@ void Collider::fit_to_room(Vec3 pos) {
 }
 
 void Collider::advance(MoveResult& result, Vec3 by, const Move& move) {
-  // It rises and falls as wide as it is. Drawn in on a side where it leans a little into a wall, it would climb the wall
-  // a jump at a time, or lose the ledge that it stands on by that much and sink down the wall below.
+  // It rises and falls as wide as it is. Drawn in on a side where it leans a little into a wall, it would climb the
+  // wall a jump at a time, or lose the ledge that it stands on by that much and sink down the wall below.
   const Box narrowed = box_;
   for (const int axis : {0, 2}) box_.min[axis] = whole_.min[axis], box_.max[axis] = whole_.max[axis];
   const Obstacle* met = slide(result.pos, 1, by.y);
