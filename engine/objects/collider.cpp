@@ -148,7 +148,7 @@ void Collider::lift_out_of_floor(Vec3& pos) {
 }
 
 // A body that juts only a little way into nodes (a boat as wide as its water and more, an animal that grew against its
-// pen) moves as though it were narrower by that much on that side, for one stride at a time: it fits the room it has,
+// pen) walks as though it were narrower by that much on that side, for one stride at a time: it fits the room it has,
 // so it goes along them, but into them no further. A body that is in a node more deeply may only leave it or go no
 // deeper, which `slide` sees to.
 void Collider::fit_to_room(Vec3 pos) {
@@ -172,7 +172,12 @@ void Collider::fit_to_room(Vec3 pos) {
 }
 
 void Collider::advance(MoveResult& result, Vec3 by, const Move& move) {
+  // It rises and falls as wide as it is. Drawn in on a side where it leans a little into a wall, it would climb the
+  // wall a jump at a time, or lose the ledge that it stands on by that much and sink down the wall below.
+  const Box narrowed = box_;
+  for (const int axis : {0, 2}) box_.min[axis] = whole_.min[axis], box_.max[axis] = whole_.max[axis];
   const Obstacle* met = slide(result.pos, 1, by.y);
+  box_ = narrowed;
   result.blocked[1] = met;
   if (met && !met->firm) result.firmly = false;
 

@@ -26,7 +26,7 @@ struct MoveResult {
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
 // where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
 // through or up it; only a body that nodes bury goes deeper in, on its shortest way out into room. Along a node that it
-// juts into only a little it goes as if it were that much narrower. Every other node stops it as it stops any body, so
+// juts into only a little it walks as if it were that much narrower. Every other node stops it as it stops any body, so
 // that it goes nowhere that it does not fit.
 class Collider {
  public:

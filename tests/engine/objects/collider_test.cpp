@@ -63,8 +63,9 @@ TEST(Collision, ABodyInANodeSlidesAlongItAndLeavesButGoesNoDeeper) {
       {kPen, {-5.13, -0.5, -5.1}, 225, true, true},
       {kPen, {5.13, -0.5, 5.1}, 200},
       {kWall, {0.35, -0.5, 0}, 0, true, false, true},
-      {kWall, {0.3, -0.5, -1.5}, 20, true},         // a little way in, it goes along the wall
-      {kWall, {0.35, -0.5, -1.5}, 20, true, true},  // further in, it would go deeper into the next node of it
+      {kWall, {0.3, -0.5, 0}, 0, true, false, true},  // a little way in, it climbs none of it either
+      {kWall, {0.3, -0.5, -1.5}, 20, true},           // a little way in, it goes along the wall
+      {kWall, {0.35, -0.5, -1.5}, 20, true, true},    // further in, it would go deeper into the next node of it
       {kWall, {0.35, -0.5, 0}, 180},
   };
   for (const auto& c : cases) {
@@ -136,6 +137,7 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
   const std::vector<Fill> wall_with_a_gap{{{{3, 0, 1}, {12, 1, 1}}, "t:stone"}, {{{5, 0, 0}, {12, 1, 0}}, "t:pane"}};
   const std::vector<Fill> piston{{{{3, 1, 0}, {3, 1, 0}}, "t:pusher"}};
   const std::vector<Fill> wall{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}};
+  const std::vector<Fill> ledge{{{{-3, -4, 1}, {12, -1, 3}}, "air"}, {{{4, 0, -2}, {4, 1, 2}}, "t:stone"}};
   const struct {
     const std::vector<Fill>& nodes;
     std::vector<Fill> in_body;
@@ -154,6 +156,7 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
       {wall_with_a_gap, {{{{2, 0, 1}, {2, 1, 1}}, "t:stone"}}, {2, -0.5, 0.3}, 2.2, 4.2},  // 0.1 in: along, not in
       {piston, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},  // pushed into its head, against a plate
       {wall, {{{{0, 1, 0}, {0, 1, 0}}, "t:stone"}}, {0.6, -0.5, 0}, 0.6},  // in a wall, and no way back: not through
+      {ledge, {{{{-3, 1, 0}, {12, 1, 0}}, "t:stone"}}, {0, -0.5, 0.72}, 3.2},  // on a ledge by 0.08, a row at its head
   };
   for (const auto& c : cases) {
     for (const bool with_node : {false, true}) {
