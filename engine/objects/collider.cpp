@@ -238,18 +238,16 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
   return met;
 }
 
-// Whether leaving `box` ahead along `axis` is the shortest way into room where it fits for a body that nodes bury, all
-// of it behind that face. Going deeper into the box is then no fault: a player whom sand filled a pit on climbs out of
-// the top, though each jump takes her head further in, and an animal put into a cave's ceiling drops out of it. A body
-// that has room of its own, as one wedged between a floor and a ceiling or leaning into a wall, goes through none.
+// Whether rising out of the top of `box` is the shortest way into room where it fits for a body that nodes bury, all
+// of it below that face. Going deeper into the box is then no fault: a player whom sand filled a pit on climbs out of
+// the top, though each jump takes her head further in. No other way is: a buried body sinks into no pocket and goes
+// through no wall to a room beyond, and one that has room of its own, as one wedged between a floor and a ceiling or
+// leaning into a wall, goes through none.
 bool Collider::is_way_out(const Box& body, const Box& box, int axis, bool up) const {
-  Box behind = body;
-  if (up) {
-    behind.max[axis] = std::min(body.max[axis], box.max[axis]);
-  } else {
-    behind.min[axis] = std::max(body.min[axis], box.min[axis]);
-  }
-  if (!filled(behind)) return false;
+  if (axis != 1 || !up) return false;
+  Box below = body;
+  below.max.y = std::min(body.max.y, box.max.y);
+  if (!filled(below)) return false;
 
   struct Exit {
     Vec3 by;

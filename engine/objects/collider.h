@@ -25,9 +25,9 @@ struct MoveResult {
 // Sweeps bodies against walkable nodes, unloaded land and solid objects. A body passes freely out of an object that it
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
 // where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
-// through or up it; only a body that nodes bury goes deeper in, on its shortest way out into room. Along a node that it
-// juts into only a little it walks as if it were that much narrower. Every other node stops it as it stops any body, so
-// that it goes nowhere that it does not fit.
+// through or up it; only a body that nodes bury goes deeper in, rising, where that is its shortest way out into room.
+// Along a node that it juts into only a little it walks as if it were that much narrower. Every other node stops it as
+// it stops any body, so that it goes nowhere that it does not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}

@@ -138,6 +138,9 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
   const std::vector<Fill> piston{{{{3, 1, 0}, {3, 1, 0}}, "t:pusher"}};
   const std::vector<Fill> wall{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}};
   const std::vector<Fill> ledge{{{{-3, -4, 1}, {12, -1, 3}}, "air"}, {{{4, 0, -2}, {4, 1, 2}}, "t:stone"}};
+  const std::vector<Fill> shaft_by_a_room{{{{-3, -3, -3}, {3, 6, 3}}, "t:stone"},
+                                          {{{0, 0, 0}, {0, 6, 0}}, "air"},
+                                          {{{2, 0, 0}, {4, 1, 0}}, "air"}};  // behind a wall one node thick
   const struct {
     const std::vector<Fill>& nodes;
     std::vector<Fill> in_body;
@@ -157,6 +160,8 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
       {piston, {{{{2, 1, 0}, {2, 1, 0}}, "t:stone"}}, {2, -0.5, 0}, 2.2},  // pushed into its head, against a plate
       {wall, {{{{0, 1, 0}, {0, 1, 0}}, "t:stone"}}, {0.6, -0.5, 0}, 0.6},  // in a wall, and no way back: not through
       {ledge, {{{{-3, 1, 0}, {12, 1, 0}}, "t:stone"}}, {0, -0.5, 0.72}, 3.2},  // on a ledge by 0.08, a row at its head
+      // 0.15 into the wall, and then buried in its shaft: the room beyond the wall is no way out.
+      {shaft_by_a_room, {{{{0, 0, 0}, {0, 3, 0}}, "t:stone"}}, {0.35, -0.5, 0}, 0.35},
   };
   for (const auto& c : cases) {
     for (const bool with_node : {false, true}) {
@@ -196,8 +201,9 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
   }
 }
 
-// A body buried in nodes gets out only by its nearest way into room where it fits, even where that takes it deeper into
-// one of them first; one with no such room near it stays where it is, and one with room of its own goes through none.
+// A body buried in nodes gets out only by rising, where that is its nearest way into room where it fits, even though it
+// takes it deeper into one of them first; one with no such room above it stays where it is, and one with room of its
+// own goes through none.
 TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
   const struct {
     std::vector<Fill> nodes;
@@ -206,7 +212,7 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
     double out = NAN;  // the height that it gets out at, where it does
   } cases[] = {
       {{}, {0, -2.5, 0}, true, -0.5},  // two deep in the ground, as in a pit that was filled in on it
-      {{{{{-3, 2, -3}, {3, 5, 3}}, "t:stone"}}, {0, 2, 0}, false, -0.5},  // in a cave's ceiling, it drops out
+      {{{{{-3, 2, -3}, {3, 5, 3}}, "t:stone"}}, {0, 2, 0}, false},  // wholly in a cave's ceiling: it sinks through none
       {{}, {0, -2.5, 0}, false},  // without, it stays: that is deeper than it is lifted out of a floor
       {{{{{1, 0, -2}, {1, 1, 2}}, "t:stone"}}, {0.35, -0.5, 0}, true},  // half in a wall two high, out by the side
       // Wedged between a floor and a ceiling, with room for it under the one and over the other: it goes through
@@ -216,6 +222,8 @@ TEST(Collision, ABodyBuriedInNodesGetsOutOnlyByTheNearestWayToRoom) {
       // In rock, over a pocket too small for it: it neither sinks into that nor rises.
       {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},
       {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -2, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, true},
+      // Over a pocket that would hold it, as deep in rock: nor does it sink into that.
+      {{{{{-6, -6, -6}, {6, 6, 6}}, "t:stone"}, {{{0, -3, 0}, {0, -2, 0}}, "air"}}, {0.1, -0.9, 0}, false},
   };
   for (const auto& c : cases) {
     for (const bool player : {true, false}) {
