@@ -55,11 +55,13 @@ void Map::State::end_step() {
   last_written = {};
   churn += blocks.free_removed() * kBlockVolume;
   // The allocator keeps what was freed in its own lists; after a large edit or unload that would stay with the
-  // process for good.
+  // process for good. Handing it back costs the next edit a first touch of every page, so it is done only where much
+  // lies free, and not for the buffer that an edit of a few million nodes reuses.
   if (churn < (1 << 20)) return;
   churn = 0;
 #ifdef __GLIBC__
-  malloc_trim(0);
+  constexpr std::size_t kWorthHandingBack = std::size_t(64) << 20;
+  if (mallinfo2().fordblks >= kWorthHandingBack) malloc_trim(0);
 #endif
 }
 
