@@ -149,6 +149,39 @@ std::optional<std::string> read_existing_file(const std::string& path) {
 
 }  // namespace
 
+FilePieces::FilePieces(std::string content, std::size_t piece) : content_(std::move(content)), piece_(piece) {}
+
+FilePieces::FilePieces(int descriptor, std::size_t piece) : descriptor_(descriptor), piece_(piece) {}
+
+FilePieces::FilePieces(FilePieces&& other) noexcept
+    : descriptor_(std::exchange(other.descriptor_, -1)),
+      content_(std::move(other.content_)),
+      at_(other.at_),
+      piece_(other.piece_),
+      failed_(other.failed_) {}
+
+FilePieces::~FilePieces() {
+  if (descriptor_ >= 0) ::close(descriptor_);
+}
+
+bool FilePieces::next(std::string& text) {
+  if (descriptor_ < 0) {
+    const std::string_view piece = std::string_view(content_).substr(at_, piece_);
+    at_ += piece.size();
+    text += piece;
+    return !piece.empty();
+  }
+  const std::size_t size = text.size();
+  text.resize(size + piece_);
+  for (;;) {
+    const ssize_t count = ::read(descriptor_, text.data() + size, piece_);
+    if (count < 0 && errno == EINTR) continue;
+    text.resize(size + std::max<ssize_t>(count, 0));
+    failed_ = count < 0;
+    return count > 0;
+  }
+}
+
 std::optional<std::string> read_file(const std::string& path) {
   if (has_zero_byte(path)) return std::nullopt;
   OpenFile file(path, O_RDONLY);
@@ -221,6 +254,17 @@ std::optional<std::string> WorldFolder::read(std::string_view name) const {
   if (!in_memory()) return read_file(path_of(name));
   const std::string* content = find_in(state_->files_in_memory, name);
   return content ? std::optional(*content) : std::nullopt;
+}
+
+std::optional<FilePieces> WorldFolder::read_in_pieces(std::string_view name, std::size_t piece) const {
+  if (!stays_inside(name)) return std::nullopt;
+  if (const std::string* staged = find_in(state_->staged, name)) return FilePieces(*staged, piece);
+  if (in_memory()) {
+    const std::string* content = find_in(state_->files_in_memory, name);
+    return content ? std::optional(FilePieces(*content, piece)) : std::nullopt;
+  }
+  const int descriptor = ::open(path_of(name).c_str(), O_RDONLY | O_CLOEXEC);
+  return descriptor >= 0 ? std::optional(FilePieces(descriptor, piece)) : std::nullopt;
 }
 
 std::optional<std::string> WorldFolder::read_if_exists(std::string_view name) const {

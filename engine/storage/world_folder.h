@@ -28,6 +28,27 @@ std::optional<std::string> read_file(const std::string& path);
 using FileProducer = std::function<void(const std::function<void(std::string_view piece)>& out)>;
 [[nodiscard]] std::optional<std::string> write_file(const std::string& path, const FileProducer& produce);
 
+// A file handed on a piece at a time, so that a large one is never held whole.
+class FilePieces {
+ public:
+  explicit FilePieces(std::string content, std::size_t piece);  // one that is held in memory already
+  FilePieces(int descriptor, std::size_t piece);                // takes the open file
+  FilePieces(FilePieces&& other) noexcept;
+  FilePieces& operator=(FilePieces&&) = delete;
+  ~FilePieces();
+
+  // Adds the next piece, of at most the piece size, to the end of `text`. False at the end of the file, or where it
+  // cannot be read further, which failed() then tells.
+  bool next(std::string& text);
+  bool failed() const { return failed_; }
+
+ private:
+  int descriptor_ = -1;
+  std::string content_;
+  std::size_t at_ = 0, piece_;
+  bool failed_ = false;
+};
+
 // The folder that holds a world, locked against other processes for as long as this object lives.
 class WorldFolder {
  public:
@@ -42,6 +63,8 @@ class WorldFolder {
   // Reads see a staged file's new content.
   bool exists(std::string_view name) const;
   std::optional<std::string> read(std::string_view name) const;
+  // The same file as read() gives, in pieces of `piece` bytes. Nothing where read() gives nothing.
+  std::optional<FilePieces> read_in_pieces(std::string_view name, std::size_t piece = std::size_t(1) << 20) const;
   // Nothing only when the file does not exist. One that is there but cannot be read throws StorageError, naming the
   // file and the reason: a world that ran on without it would save over what it still holds.
   std::optional<std::string> read_if_exists(std::string_view name) const;

@@ -32,22 +32,36 @@ void save(Editor& editor, const std::string& name) {
   });
 }
 
+// `version` is the one that read_header() gives, or 0 for none.
 template <class Result>
-Result sound(std::string_view text, std::optional<Result> read) {
-  if (const auto header = read_header(text); header && header->version > LATEST_SERIALIZATION_VERSION)
-    throw Refusal("File was created with newer version of Terramold!");
+Result sound(int version, std::optional<Result> read) {
+  if (version > LATEST_SERIALIZATION_VERSION) throw Refusal("File was created with newer version of Terramold!");
   if (!read) throw Refusal("File is invalid!");
   return std::move(*read);
 }
 
+template <class Result>
+Result sound(std::string_view text, std::optional<Result> read) {
+  const auto header = read_header(text);
+  return sound(header ? header->version : 0, std::move(read));
+}
+
+// Reads the file in pieces: the box of a large one is found without holding its text.
 void allocate(Editor& editor, const std::string& name) {
   const NodePos origin = editor.pos1();
   check_name(name, "invalid usage: ");
   const std::string file = in_schems(name, ".plan");
-  const auto text = editor.engine.folder.read(file);
-  if (!text) throw Refusal(cat("could not open file \"", editor.engine.folder.path_of(file), "\""));
+  auto pieces = editor.engine.folder.read_in_pieces(file);
+  const auto could_not_open = [&] {
+    return Refusal(cat("could not open file \"", editor.engine.folder.path_of(file), "\""));
+  };
+  if (!pieces) throw could_not_open();
 
-  const Extent extent = sound(*text, allocate_with_nodes(origin, *text));
+  int version = 0;
+  auto read = allocate_with_nodes(
+      origin, [&](std::string& text) { return pieces->next(text); }, version);
+  if (pieces->failed()) throw could_not_open();
+  const Extent extent = sound(version, std::move(read));
   if (extent.box) editor.select(*extent.box);
   editor.report(extent.entries, "nodes allocated");
 }

@@ -164,6 +164,14 @@ std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text)
   return measuring.extent();
 }
 
+std::optional<Extent> allocate_with_nodes(NodePos origin, const PieceSource& source, int& version) {
+  Measuring measuring(origin);
+  if (!read_schematic(
+          source, [&](const Entry& entry) { measuring.add(entry); }, version))
+    return std::nullopt;
+  return measuring.extent();
+}
+
 Extent extent_of(NodePos origin, const Entries& entries) {
   Measuring measuring(origin);
   for (const Entry& entry : entries) measuring.add(entry);

@@ -27,6 +27,11 @@ std::optional<Header> read_header(std::string_view text);
 // some entries, unless every entry is sound.
 using EntryVisitor = std::function<void(const Entry&)>;
 bool read_schematic(std::string_view text, const EntryVisitor& visit);
+// Adds the next piece of a text to the end of the given one; false once the text has ended.
+using PieceSource = std::function<bool(std::string& text)>;
+// The same, for a file that comes in pieces. One of version 4 or 5 is read an entry at a time and never held whole;
+// one of an older version is gathered first. `version` is set to the one that read_header() gives, or 0 for none.
+bool read_schematic(const PieceSource& source, const EntryVisitor& visit, int& version);
 // Nothing unless every entry is sound.
 std::optional<Entries> load_schematic(std::string_view text);
 std::optional<Entries> read_entries(const notation::Value& list);
@@ -46,6 +51,7 @@ struct Extent {
   Count entries = 0;
 };
 std::optional<Extent> allocate_with_nodes(NodePos origin, std::string_view text);
+std::optional<Extent> allocate_with_nodes(NodePos origin, const PieceSource& source, int& version);
 Extent extent_of(NodePos origin, const Entries& entries);
 // Places the entries of a file, and nothing unless every entry is sound.
 std::optional<Count> place_entries(Map& map, NodePos origin, std::string_view text);

@@ -1,3 +1,4 @@
+#include <algorithm>
 #include <charconv>
 
 #include "engine/base/letters.h"
@@ -223,6 +224,144 @@ bool read_list(std::string_view content, EntrySink& entries) {
   return trimmed(content).empty();
 }
 
+// Text that comes in pieces, of which only what is not yet read is kept.
+class PieceText {
+ public:
+  PieceText(const PieceSource& source, std::string text) : source_(source), text_(std::move(text)) {}
+
+  std::string_view rest() const { return std::string_view(text_).substr(at_); }
+  void pass(std::size_t size) { at_ += size; }
+  bool ended() const { return ended_; }
+
+  // Adds the next piece, after letting go of what is read; false once the text has ended.
+  bool more() {
+    if (ended_) return false;
+    text_.erase(0, std::exchange(at_, 0));
+    ended_ = !source_(text_);
+    return true;
+  }
+
+  // Passes blanks, as many pieces on as that takes; false at the end of the text.
+  bool to_mark() {
+    for (;;) {
+      const std::string_view rest = this->rest();
+      const std::size_t blanks = std::ranges::find_if_not(rest, is_blank) - rest.begin();
+      pass(blanks);
+      if (blanks < rest.size()) return true;
+      if (!more()) return false;
+    }
+  }
+
+  bool skip(std::string_view token) {
+    if (!to_mark()) return false;
+    while (rest().size() < token.size() && more()) {
+    }
+    if (!rest().starts_with(token)) return false;
+    pass(token.size());
+    return true;
+  }
+
+ private:
+  const PieceSource& source_;
+  std::string text_;
+  std::size_t at_ = 0;
+  bool ended_ = false;
+};
+
+// Where the table at the front of a text ends, found by its braces without reading it. Strings, escapes and comments
+// are passed over as the reader has them, so that no entry is cut short; where the two differ the reader finds the
+// text malformed before that point.
+class TableEnd {
+ public:
+  enum class Found { more, end, no_table };
+
+  // `text` is that of the last call with more after it.
+  Found find(std::string_view text) {
+    for (; at_ < text.size(); ++at_) {
+      const char c = text[at_];
+      if (in_comment_) {
+        in_comment_ = c != '\n';
+      } else if (quote_) {
+        if (escaped_)
+          escaped_ = false;
+        else if (c == '\\')
+          escaped_ = true;
+        else if (c == quote_)
+          quote_ = 0;
+      } else if (c == '-') {
+        if (at_ + 1 == text.size()) return Found::more;
+        in_comment_ = text[at_ + 1] == '-';
+        at_ += in_comment_;
+      } else if (depth_ == 0 && c != '{') {
+        if (!is_blank(c)) return Found::no_table;
+      } else if (c == '"' || c == '\'') {
+        quote_ = c;
+      } else if (c == '{') {
+        ++depth_;
+      } else if (c == '}' && --depth_ == 0) {
+        ++at_;
+        return Found::end;
+      }
+    }
+    return Found::more;
+  }
+
+  std::size_t size() const { return at_; }
+
+ private:
+  std::size_t at_ = 0;
+  std::size_t depth_ = 0;
+  char quote_ = 0;
+  bool escaped_ = false, in_comment_ = false;
+};
+
+// The same as read_list(), an entry at a time, so that only the piece that holds an entry is kept.
+bool read_list(PieceText& content, EntrySink& entries) {
+  if (!content.skip("return") || !content.skip("{")) return false;
+  for (bool more = true; !content.skip("}"); more = content.skip(",")) {
+    if (!more || content.rest().empty()) return false;
+    TableEnd end;
+    for (TableEnd::Found found; (found = end.find(content.rest())) != TableEnd::Found::end;) {
+      if (found == TableEnd::Found::no_table) return false;
+      if (!content.more()) break;  // the reader finds what is left cut short
+    }
+    std::string_view entry = content.rest();
+    if (PlainEntry plain(entry); plain.read(entries)) {
+      content.pass(entry.size() - plain.rest().size());
+      continue;
+    }
+    const auto value = notation::read_value(entry);
+    if (!value || !add_entry(entries, *value, *value)) return false;
+    content.pass(content.rest().size() - entry.size());
+  }
+  return !content.to_mark();
+}
+
+// What the front of a file tells of its form, once it holds enough to tell it as the whole file would.
+struct Form {
+  bool known = false;
+  int version = 0;     // as read_header() has it, or 0 where it gives nothing
+  bool list = false;   // version 4 or 5, whose entries begin at `content`
+  bool whole = false;  // another version, which is read whole
+  std::size_t content = 0;
+};
+
+Form form_of_front(std::string_view front) {
+  if (const std::size_t digits = digits_at(front, 0); digits > 0) {
+    if (digits == front.size()) return {};
+    if (front[digits] == ':') {
+      const int version = parse_int(front.substr(0, digits)).value_or(std::numeric_limits<int>::max());
+      const bool list = version == 4 || version == 5;
+      return {true, version, list, !list && version >= 1 && version <= 3, digits + 1};
+    }
+    if (front[digits] == '-') return {.known = true};
+  }
+  // Without a header, the text before the first quote tells versions 1 and 2 from 4, and a brace tells them from 3.
+  if (!contains(front, "{") || front.find_first_of("\"'") == front.npos) return {};
+  const bool list = !begins_with_reference(front);
+  return {true, list ? 4 : 0, list, !list, 0};
+}
+
 // A written entry takes at least this much text, which is how much room is worth setting aside for the entries.
 constexpr std::size_t kShortestWrittenEntry = 35;
 
@@ -255,6 +394,26 @@ bool read_schematic(std::string_view text, const EntryVisitor& visit) {
   if (header->version == 4 || header->version == 5) return read_list(header->content, entries);
   read_lines(header->content, entries);
   return true;
+}
+
+bool read_schematic(const PieceSource& source, const EntryVisitor& visit, int& version) {
+  std::string text;
+  Form form;
+  while (!(form = form_of_front(text)).known && source(text)) {
+  }
+  if (!form.known || form.whole) {
+    while (source(text)) {
+    }
+    const auto header = read_header(text);
+    version = header ? header->version : 0;
+    return read_schematic(text, visit);
+  }
+  version = form.version;
+  if (!form.list) return false;
+  EntrySink entries(visit);
+  PieceText content(source, std::move(text));
+  content.pass(form.content);
+  return read_list(content, entries);
 }
 
 std::optional<Entries> load_schematic(std::string_view text) {

@@ -133,6 +133,27 @@ TEST_F(Storage, AFileWrittenInPiecesIsWholeOrNotThereAtAll) {
   }
 }
 
+// Read in pieces, a file is the same as read whole, wherever it lies; one that cannot be read to its end says so.
+TEST_F(Storage, AFileReadInPiecesIsTheFileReadWhole) {
+  const auto in_pieces = [](const WorldFolder& world, std::string_view name) -> std::optional<std::string> {
+    auto pieces = world.read_in_pieces(name, 3);
+    if (!pieces) return std::nullopt;
+    std::string text;
+    for (std::size_t size = 0; pieces->next(text); size = text.size()) EXPECT_LE(text.size() - size, 3U);
+    return pieces->failed() ? std::optional<std::string>("failed") : text;
+  };
+  WorldFolder in_memory("");
+  for (WorldFolder* world : {&folder, &in_memory}) {
+    ASSERT_EQ(world->write("schems/notes", "abcdefgh"), std::nullopt);
+    ASSERT_EQ(world->write("empty", ""), std::nullopt);
+    ASSERT_EQ(world->stage("staged", "new"), std::nullopt);
+    for (const char* name : {"schems/notes", "empty", "staged", "missing", "../notes"})
+      EXPECT_EQ(in_pieces(*world, name), world->read(name)) << name;
+    EXPECT_EQ(in_pieces(*world, "staged"), "new");
+  }
+  EXPECT_EQ(in_pieces(folder, "schems"), "failed");  // a folder opens, but cannot be read
+}
+
 TEST_F(Storage, AStagedFileTakesItsPlaceOnlyWhenPublished) {
   WorldFolder in_memory("");
   for (WorldFolder* world : {&folder, &in_memory}) {

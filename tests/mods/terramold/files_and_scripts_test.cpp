@@ -55,12 +55,14 @@ TEST_F(Editing, EveryVersionIsReadAsDataOrNotAtAll) {
       {"hello", "File is invalid!"},
       {"99999999999999:return {}", "File was created with newer version of Terramold!"},
   };
-  select({0, 10, 0}, {0, 10, 0});
   for (const auto& [text, reply] : kFiles) {
+    select({0, 10, 0}, {0, 10, 0});
     world.set({1, 10, 0}, "air");
     ASSERT_TRUE(world.engine().save_file("schems/old.planm", text));
     EXPECT_EQ(say("//load old"), reply) << text;
     EXPECT_EQ(letters({{1, 10, 0}, {2, 10, 0}}), reply[0] == '1' ? "A." : "..") << text;
+    ASSERT_TRUE(world.engine().save_file("schems/other.plan", text));
+    EXPECT_EQ(say("//allocate other"), replace_all(reply, "loaded", "allocated")) << text;
   }
 }
 
@@ -107,6 +109,82 @@ TEST(RegionFile, EntriesReadAsTheGeneralReaderReadsThem) {
     EXPECT_EQ(describe(load_schematic(cat("5:return ", list))), describe(whole ? read_entries(*whole) : std::nullopt))
         << list;
   }
+}
+
+// A file read in pieces gives what the whole text gives, wherever the pieces cut it: in an entry, a string, an escape
+// or a comment, and for a file cut short at any place.
+TEST_F(Editing, AFileReadInPiecesReadsAsTheWholeText) {
+  lay_row();
+  world.meta({1, 10, 0}).set("text", "a \"}, {\" b\\\n-- '{");
+  world.set({2, 10, 0}, "test:C", 7);
+  ASSERT_EQ(say("//save row"), "3 nodes saved");
+  const std::string saved = world.engine().folder.read("schems/row.plan").value();
+  const auto describe = [](auto read) {
+    std::string text;
+    int version = -1;
+    const bool sound = read(version, [&](const Entry& entry) {
+      text += cat(entry.offset.x, ' ', entry.offset.y, ' ', entry.offset.z, ' ', entry.name, ' ', int(entry.param1),
+                  ' ', int(entry.param2), ' ', entry.meta ? notation::literal(*entry.meta) : "", ';');
+    });
+    return cat(sound ? "sound " : "invalid ", version, ' ', text);
+  };
+  const auto whole = [&](std::string_view text) {
+    return describe([&](int& version, const EntryVisitor& visit) {
+      const auto header = read_header(text);
+      version = header ? header->version : 0;
+      return read_schematic(text, visit);
+    });
+  };
+  // Pieces of `size` bytes, the first of which may be shorter.
+  const auto in_pieces = [&](std::string_view text, std::size_t first, std::size_t size) {
+    return describe([&](int& version, const EntryVisitor& visit) {
+      std::size_t at = 0;
+      const PieceSource source = [&](std::string& to) {
+        const std::string_view piece = text.substr(at, at == 0 ? first : size);
+        at += piece.size();
+        to += piece;
+        return !piece.empty();
+      };
+      return read_schematic(source, visit, version);
+    });
+  };
+
+  const std::string kTexts[] = {
+      saved,
+      saved.substr(saved.find(':') + 1),  // version 4 has no header
+      R"(5:return { -- a comment
+  {name = "a\"}b", x = 1, y = 2, z = 3}, {meta = {fields = {t = "\\"}}, name = 'q\'{', x = 1, y = 2, z = 3} }  )",
+      R"(4:return {{name = "test:A", x = 1, y = 2, z = 3, -- }
+}, {name = "test:A", x = 1, y = 2, z = -3--1
+}})",
+      "5:return {{name = \"a\\\r\nb\", x = 1, y = 2, z = 3}}",
+      R"(5:return {{name = "test:A", x = 1, y = 2, z = 3}} x)",
+      R"(5:return {{name = "test:A", x = 1, y = 2, z = 3}, @@{{ garbage "" )",
+      R"(5:return {{name = "test:A", x = 1, y = 2, z = 3}, "a"})",
+      R"(5:return {{name = "test:A", x = 1, y = 2, z = 3} {name = "test:A", x = 1, y = 2, z = 3}})",
+      "5:return {{name = \"test:A\", x = 1, y = 2, z = 3}, -{}}",
+      "6:return {}",
+      "0:return {}",
+      "5-return {}",
+      "1 2 3 test:A 0 0\n4 5 6 test:B 1 2\n",
+      R"({{1}, {"name", "x", "y", "z"}, {[{2}[1]] = "test:A", [{2}[2]] = 1, [{2}[3]] = 2, [{2}[4]] = 3}})",
+      "",
+  };
+  for (const std::string& text : kTexts) {
+    // Every text cut short is a text of its own, like a file that was not written to its end.
+    for (std::size_t length = 0; length <= text.size(); ++length) {
+      const std::string_view cut = std::string_view(text).substr(0, length);
+      const std::string expected = whole(cut);
+      for (std::size_t size : {1, 2, 3, 5, 8, 64}) {
+        ASSERT_EQ(in_pieces(cut, size, size), expected) << cut << " in pieces of " << size;
+      }
+      for (std::size_t first = 1; length == text.size() && first < length; ++first) {
+        ASSERT_EQ(in_pieces(cut, first, length), expected) << cut << " cut at " << first;
+      }
+    }
+  }
+  EXPECT_THAT(whole(saved), testing::StartsWith("sound 5 0 0 0 test:A 0 0 ;1 0 0 test:B 0 0 {fields = {text = "));
+  EXPECT_THAT(whole(saved), testing::EndsWith(";2 0 0 test:C 0 7 ;"));
 }
 
 TEST_F(Editing, ASchematicKeepsTheProbabilitiesThatWereEntered) {
