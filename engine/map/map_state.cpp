@@ -56,12 +56,16 @@ void Map::State::end_step() {
   churn += blocks.free_removed() * kBlockVolume;
   // The allocator keeps what was freed in its own lists; after a large edit or unload that would stay with the
   // process for good. Handing it back costs the next edit a first touch of every page, so it is done only where much
-  // lies free, and not for the buffer that an edit of a few million nodes reuses.
+  // has been freed since, and not for the buffer that an edit of a few million nodes takes and gives up each time.
   if (churn < (1 << 20)) return;
   churn = 0;
 #ifdef __GLIBC__
   constexpr std::size_t kWorthHandingBack = std::size_t(64) << 20;
-  if (mallinfo2().fordblks >= kWorthHandingBack) malloc_trim(0);
+  const std::size_t free = mallinfo2().fordblks;
+  least_free = std::min(least_free, free);
+  if (free - least_free < kWorthHandingBack) return;
+  malloc_trim(0);
+  least_free = free;  // what lies free now is no longer resident
 #endif
 }
 

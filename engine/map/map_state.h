@@ -59,6 +59,9 @@ struct Map::State {
   } last_written;
   // Roughly how many nodes, records and blocks have been written or let go of since memory was last given back.
   std::size_t churn = 0;
+  // The least that the allocator has held free since then: what it holds beyond that was freed since, and is still
+  // the process's.
+  std::size_t least_free = 0;
 };
 
 }  // namespace hollowdeep
