@@ -29,6 +29,7 @@ class OpenFile {
 
   // Each gives false or nothing on failure, with the reason in errno.
   bool is_open() const { return descriptor_ >= 0; }
+  bool is_pipe_or_device() const;
   bool flush() { return ::fsync(descriptor_) == 0; }
   bool try_lock() { return ::flock(descriptor_, LOCK_EX | LOCK_NB) == 0; }
 
@@ -72,6 +73,13 @@ class OpenFile {
   int descriptor_;
 };
 
+// A pipe or a device, whose open would wait for a writer and whose reads may never end. Open without waiting.
+bool is_pipe_or_device(int descriptor) {
+  struct stat status {};
+  return ::fstat(descriptor, &status) != 0 || S_ISFIFO(status.st_mode) || S_ISCHR(status.st_mode) ||
+         S_ISBLK(status.st_mode) || S_ISSOCK(status.st_mode);
+}
+
 // The system would silently cut the path short there.
 bool has_zero_byte(std::string_view path) { return path.find('\0') != path.npos; }
 
@@ -79,6 +87,8 @@ bool stays_inside(std::string_view name) {
   if (name.empty() || name.starts_with('/') || has_zero_byte(name)) return false;
   return !contains(cat('/', name, '/'), "/../");
 }
+
+bool OpenFile::is_pipe_or_device() const { return hollowdeep::is_pipe_or_device(descriptor_); }
 
 std::string cannot_write(std::string_view path, std::string_view why) { return cat("cannot write ", path, ": ", why); }
 
@@ -184,8 +194,8 @@ bool FilePieces::next(std::string& text) {
 
 std::optional<std::string> read_file(const std::string& path) {
   if (has_zero_byte(path)) return std::nullopt;
-  OpenFile file(path, O_RDONLY);
-  return file.is_open() ? file.read_all() : std::nullopt;
+  OpenFile file(path, O_RDONLY | O_NONBLOCK);
+  return file.is_open() && !file.is_pipe_or_device() ? file.read_all() : std::nullopt;
 }
 
 std::optional<std::string> make_folder(const std::string& path) {
@@ -263,7 +273,11 @@ std::optional<FilePieces> WorldFolder::read_in_pieces(std::string_view name, std
     const std::string* content = find_in(state_->files_in_memory, name);
     return content ? std::optional(FilePieces(*content, piece)) : std::nullopt;
   }
-  const int descriptor = ::open(path_of(name).c_str(), O_RDONLY | O_CLOEXEC);
+  const int descriptor = ::open(path_of(name).c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK);
+  if (descriptor >= 0 && is_pipe_or_device(descriptor)) {
+    ::close(descriptor);
+    return std::nullopt;
+  }
   return descriptor >= 0 ? std::optional(FilePieces(descriptor, piece)) : std::nullopt;
 }
 

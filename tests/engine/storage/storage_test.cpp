@@ -154,6 +154,18 @@ TEST_F(Storage, AFileReadInPiecesIsTheFileReadWhole) {
   EXPECT_EQ(in_pieces(folder, "schems"), "failed");  // a folder opens, but cannot be read
 }
 
+// Opening a pipe would wait for a writer that never comes, and the world would stand still.
+TEST_F(Storage, APipeInTheFolderIsNotRead) {
+  ASSERT_EQ(folder.write("schems/notes", "abc"), std::nullopt);
+  ASSERT_EQ(::mkfifo(folder.path_of("schems/pipe").c_str(), 0644), 0);
+  ::alarm(10);  // a read that waits ends the test
+  EXPECT_EQ(folder.read("schems/pipe"), std::nullopt);
+  EXPECT_FALSE(folder.read_in_pieces("schems/pipe").has_value());
+  EXPECT_EQ(read_file(folder.path_of("schems/pipe")), std::nullopt);
+  ::alarm(0);
+  EXPECT_EQ(folder.read("schems/notes"), "abc");
+}
+
 TEST_F(Storage, AStagedFileTakesItsPlaceOnlyWhenPublished) {
   WorldFolder in_memory("");
   for (WorldFolder* world : {&folder, &in_memory}) {

@@ -169,6 +169,13 @@ TEST_F(Editing, AFileReadInPiecesReadsAsTheWholeText) {
       "1 2 3 test:A 0 0\n4 5 6 test:B 1 2\n",
       R"({{1}, {"name", "x", "y", "z"}, {[{2}[1]] = "test:A", [{2}[2]] = 1, [{2}[3]] = 2, [{2}[4]] = 3}})",
       "",
+      // Braces in long brackets and block comments, which the reader refuses, in escapes and in keys; a BOM; CRLF.
+      "5:return {{name = [==[a}b]==], x = 1, y = 2, z = 3}}",
+      "5:return {{name = \"a\", --[[ }\n } ]] x = 1, y = 2, z = 3}}",
+      "5:return {{name = \"a\\x7d\\125\", x = 1e0, y = 0x2, z = 3}, {[\"}{\"] = '{', name = 'b', x = 1, y = 2, z = 3}}",
+      "\xEF\xBB\xBF"
+      "5:return {{name = \"a\", x = 1, y = 2, z = 3}}",
+      "5:return {\r\n{name = \"a\"; x = 1; y = 2; z = 3;},\r\n{name = \"b\", x = 1, y = 2, z = 3}\r\n}\r\n",
   };
   for (const std::string& text : kTexts) {
     // Every text cut short is a text of its own, like a file that was not written to its end.
