@@ -28,7 +28,7 @@ Doors::Doors(Engine& engine, Default& default_, gstone::Gstone& gstone) : defaul
 void Doors::register_door(const DoorKind& kind) {
   register_door_halves(default_, gstone_, kind);
   register_trapdoor(default_, kind);
-  add_recipe(default_.engine.recipes, {kind.id("_trapdoor"), "XXX/XXX", {{'X', kind.material}}});
+  add_recipe(default_.engine.recipes, {kind.id("_trapdoor"), "MMM/MMM", {{'M', kind.material}}});
   add_recipe(default_.engine.recipes, {kind.id(), "XX/XX/XX", {{'X', kind.material}}});
 }
 

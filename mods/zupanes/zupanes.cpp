@@ -88,7 +88,7 @@ void register_material(Engine& engine, const Material& material, const std::shar
 
   // No unit has mossy cobble at present, and a recipe that names it would be reported at every start.
   if (material.ingredient.starts_with(Items::kGroupPrefix) || engine.items.find(material.ingredient))
-    add_recipe(engine.recipes, {cat(id_of(0), " 6"), "XXX/XXX", {{'X', material.ingredient}}});
+    add_recipe(engine.recipes, {cat(id_of(0), " 6"), "MMM/MMM", {{'M', material.ingredient}}});
 }
 
 }  // namespace

@@ -79,15 +79,15 @@ void register_slab(Default& default_, const Material& material, const Family& fa
   def.tiles = chiseled_tiles(material);
   def.on_place = std::bind_front(place_slab, std::ref(default_), family);
   register_node(default_.engine, def);
-  add_recipe(default_.engine.recipes, {cat(family.slab, " 6"), "XXX", {{'X', material.block}}});
+  add_recipe(default_.engine.recipes, {cat(family.slab, " 6"), "BBB", {{'B', material.block}}});
 }
 
 void register_stair(Default& default_, const Material& material, const Family& family) {
   NodeDef def = piece_of(material, family.stair, "Stair", {kLowerHalf, kBackStep});
   def.on_place = std::bind_front(place_stair, std::ref(default_), family);
   register_node(default_.engine, def);
-  for (const std::string_view pattern : {"..X/.XX/XXX", "X../XX./XXX"})
-    add_recipe(default_.engine.recipes, {cat(family.stair, " 4"), pattern, {{'X', material.block}}});
+  for (const std::string_view pattern : {"..B/.BB/BBB", "B../BB./BBB"})
+    add_recipe(default_.engine.recipes, {cat(family.stair, " 4"), pattern, {{'B', material.block}}});
 }
 
 void register_corners(Engine& engine, const Material& material, const Family& family) {

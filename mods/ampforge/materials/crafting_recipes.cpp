@@ -76,7 +76,7 @@ constexpr ShapedRow kShaped[] = {
     {"ampforge:iron_furnace", "III/I.I/III", {kIron}},
     {"ampforge:iron_furnace", ".I./I.I/IXI", {kIron, {'X', "default:furnace"}}},
     {"ampforge:electric_furnace", ".C./dXd", {kCircuit, kDust, {'X', "ampforge:iron_furnace"}}},
-    {"ampforge:extractor", "PMP/PCP/XXX", {kTreetap, kMachine, kCircuit, {'X', "default:brick"}}},
+    {"ampforge:extractor", "PMP/PCP/BBB", {kTreetap, kMachine, kCircuit, {'B', "default:brick"}}},
     {"ampforge:macerator", "XBX/YMY/ZZZ",
      {kBattery, kMachine, {'X', "default:gravel"}, {'Y', "default:sandstonebrick"}, {'Z', "default:desert_stone"}}},
     {"ampforge:compressor", "b.b/bMb/bCb", {kBronze, kMachine, kCircuit}},
@@ -104,8 +104,8 @@ constexpr ShapedRow kShaped[] = {
     {"ampforge:geothermal_generator", "XYX/YGY/XYX", {kGenerator, {'X', "ampforge:casing"}, {'Y', "ampforge:ignis_gem"}}},
 
     // Tools and devices
-    {"ampforge:treetap", ".X./XXX/..X", {{'X', "group:wood"}}},
-    {"ampforge:treetap", ".X./XXX/X..", {{'X', "group:wood"}}},
+    {"ampforge:treetap", ".W./WWW/..W", {{'W', "group:wood"}}},
+    {"ampforge:treetap", ".W./WWW/W..", {{'W', "group:wood"}}},
     {"ampforge:alunra_treetap", ".a./aPa/.a.", {kAlunra, kTreetap}},
     {"zutools:drill_discharged", ".R./RCR/RBR", {kRefined, kCircuit, kBattery}},
     {"zutools:diamond_drill_discharged", ".D./DXD", {kDiamond, {'X', "zutools:drill"}}},

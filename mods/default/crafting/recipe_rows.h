@@ -46,10 +46,10 @@ struct FuelRow {
 };
 
 // Patterns that many recipes share.
-inline constexpr std::string_view kSquare = "XX/XX";
-inline constexpr std::string_view kFullGrid = "XXX/XXX/XXX";
-inline constexpr std::string_view kRing = "XXX/X.X/XXX";
-inline constexpr std::string_view kFilledRing = "XXX/XOX/XXX";
+inline constexpr std::string_view kSquare = "MM/MM";
+inline constexpr std::string_view kFullGrid = "MMM/MMM/MMM";
+inline constexpr std::string_view kRing = "MMM/M.M/MMM";
+inline constexpr std::string_view kFilledRing = "MMM/MOM/MMM";
 
 // Both throw std::invalid_argument for a letter that has no key.
 Recipes::Rows grid_of(const ShapedRow& row);

@@ -26,7 +26,7 @@ TEST(ToolSet, DigTimesAndDropsFollowKindAndTier) {
       {"default:stone", "zutools:drill_discharged", 7.992, false},
       {"default:stone_with_diamond", "zutools:pick_wood", 7.4925, true},
       {"default:dirt", "", 0.75, true},
-      {"default:dirt", "zutools:pick_iron", 0.125, true},
+      {"default:dirt", "zutools:pick_iron", 1.0 / 8, true},
       {"default:cobweb", "zutools:sword_gold", 0.4, true},
       {"default:cobweb", "zutools:sword_bronze", 1.332, true},
       {"default:cobweb", "zutools:shears", 1.332, false},
