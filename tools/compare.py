@@ -32,9 +32,9 @@ DEFAULT_OPTIONS = ["--flat", "--seed", "1", "--singleplayer", "--set", "language
 # Fields that measure the machine rather than the game.
 WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
 
-# What the added queries compare: bodies' positions and HP (of each body in `objects`), a player's breath, what a node
-# holds.
-ADDED_FIELDS = {"objects": ("objects", "players"), "player": ("pos", "hp", "breath"), "node": ("name", "param2", "meta"),
+# What the added queries compare: the position and HP of each body (`objects` lists players too), a player's breath,
+# what a node holds.
+ADDED_FIELDS = {"objects": ("objects", "players"), "player": ("breath",), "node": ("name", "param2", "meta"),
                 "count": ("nodes",)}
 BODY_FIELDS = ("id", "name", "pos", "hp")
 
@@ -225,7 +225,7 @@ class Program:
         while b"\n" not in self.buffer:
             left = deadline - time.monotonic()
             if left <= 0:
-                self.process.kill()
+                self.kill()
                 raise TimeoutError(f"no reply within {self.timeout} s")
             ready, _, _ = select.select([self.process.stdout], [], [], left)
             if not ready:
@@ -245,9 +245,16 @@ class Program:
             return None
         return self.read()
 
+    def kill(self):
+        """SIGKILL to the program and to whatever it started (it runs in a session of its own)."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
     def finish(self, kill):
         if kill:
-            self.process.send_signal(signal.SIGKILL)
+            self.kill()
         try:
             self.process.stdin.close()
         except (BrokenPipeError, OSError):
@@ -255,7 +262,7 @@ class Program:
         try:
             status = self.process.wait(self.timeout)
         except subprocess.TimeoutExpired:
-            self.process.kill()
+            self.kill()
             status = self.process.wait()
         self.process.stdout.close()
         self.errors.seek(0)
@@ -288,21 +295,19 @@ class Run:
         program = Program(self.program, segment.options, self.world, self.args.timeout)
         players = {"singleplayer"} if "--singleplayer" in segment.options else set()
         current = "singleplayer" if players else None
-        answering = True
         try:
             self._add((index, "start"), None, None, program.read())
             for number, command in enumerate(segment.commands):
-                line = program.ask(command.text) if answering else None
+                line = program.ask(command.text)
                 self._add((index, number), command, None, line)
                 if line is None:
-                    answering = False
-                    continue
+                    break  # it has stopped, and its end says how
                 current = self._follow(command, json_or_none(line), players, current)
                 last = number == len(segment.commands) - 1
                 if not self.args.plain and command.words[0] != "quit" and (command.words[0] == "step" or last):
                     self._look(index, number, command, program, players, current)
         except TimeoutError as error:
-            self._add((index, "timeout"), None, "the program", json.dumps({"timeout": str(error)}))
+            self._add((index, "timeout"), None, "the wait", json.dumps({"timeout": str(error)}))
         status, errors = program.finish(segment.ending == "kill")
         ending = {"errors": scrub(errors, self.world).splitlines()}
         if segment.ending != "kill":
@@ -414,7 +419,7 @@ def shown(value):
 
 
 def number_text(value):
-    return str(value) if isinstance(value, int) else f"{value:.6g}"
+    return str(value) if isinstance(value, int) else f"{round(value, 9) + 0.0:.6g}"
 
 
 def is_number(value):
@@ -511,22 +516,29 @@ def projected(query, reply):
 
 
 class Finding:
-    def __init__(self, record, query, items):
+    def __init__(self, record, items):
         self.record = record
-        self.query = query
-        self.items = items
+        self.items = items  # (path, old, new)
 
 
 def compare(old_run, new_run, tolerance):
-    """The findings, one for each reply that differs, in the order of the old run."""
+    """The findings, one for each reply that differs, in the order of the old run. Where one program stopped
+    answering, that is one finding, and the rest of that run is passed over up to its end."""
     new_records = {r.key: r for r in new_run.records}
     old_keys = set()
+    stopped = set()  # the runs, by number, in which one side stopped answering
     findings = []
     for record in old_run.records:
         old_keys.add(record.key)
+        run, ending = record.key[0], record.key[1] == "end"
+        if run in stopped and not ending:
+            continue
         other = new_records.get(record.key)
-        if other is None:
-            findings.append(Finding(record, record.query, [("", ASKED, Note("not asked"))]))
+        if other is None or NO_REPLY in (record.reply, other.reply):
+            old = Note("stopped answering") if record.reply is NO_REPLY else Note("went on")
+            new = Note("went on") if other is not None and other.reply is not NO_REPLY else Note("stopped answering")
+            findings.append(Finding(record, [("", old, new)]))
+            stopped.add(run)
             continue
         a, b = record.reply, other.reply
         if record.query is not None and record.command is not None:
@@ -534,18 +546,24 @@ def compare(old_run, new_run, tolerance):
         items = []
         differences(a, b, "", tolerance, items)
         if items:
-            findings.append(Finding(record, record.query, items))
+            findings.append(Finding(record, items))
     for record in new_run.records:
-        if record.key not in old_keys:
-            findings.append(Finding(record, record.query, [("", Note("not asked"), ASKED)]))
+        if record.key not in old_keys and record.key[0] not in stopped:
+            findings.append(Finding(record, [("", Note("not asked"), ASKED)]))
     return findings
 
 
 def heading(play, record):
     if record.command is not None:
         return f"{record.command.place}: {record.command.text}"
-    segment = play.segments[record.key[0]]
-    return f"{segment.place}: {'the start' if record.key[1] == 'start' else 'the end of that run'}"
+    return f"{play.segments[record.key[0]].place}: {record.query or 'the start'} of the program"
+
+
+def where(record):
+    """Which reply showed a difference: the command's own, or a query added after it."""
+    if record.command is not None and record.query is not None:
+        return f"then `{record.query}`"
+    return "reply" if record.command is not None or record.query is None else "exit"
 
 
 def report(play, findings, limit, repeats):
@@ -556,22 +574,20 @@ def report(play, findings, limit, repeats):
     total = shown_items = repeated = 0
     last = {}
     for finding in findings:
+        record = finding.record
         for path, old, new in finding.items:
             total += 1
-            if finding.query and finding.record.command is not None and not repeats:
-                if last.get((finding.query, path)) == (shown(old), shown(new)):
+            if record.query and record.command is not None and not repeats:
+                if last.get((record.query, path)) == (shown(old), shown(new)):
                     repeated += 1
                     continue
-                last[(finding.query, path)] = (shown(old), shown(new))
+                last[(record.query, path)] = (shown(old), shown(new))
             if limit and shown_items >= limit:
                 continue
-            if heading(play, finding.record) != title:
-                title = heading(play, finding.record)
+            if heading(play, record) != title:
+                title = heading(play, record)
                 lines.append(title)
-            where = finding.query or "reply"
-            if finding.query and finding.record.command is not None:
-                where = f"then `{finding.query}`"
-            lines.append(f"    {where}: {path or 'the reply'}: old {shown(old)}, new {shown(new)}")
+            lines.append(f"    {where(record)}: {path or 'the reply'}: old {shown(old)}, new {shown(new)}")
             shown_items += 1
     if repeated:
         lines.append(f"    ({repeated} more stood as last shown after a later step; --repeats shows them)")
