@@ -246,7 +246,7 @@ class Program:
         return self.read()
 
     def kill(self):
-        """SIGKILL to the program and to whatever it started (it runs in a session of its own)."""
+        """SIGKILL to the program and to whatever it started (it leads a process group of its own)."""
         try:
             os.killpg(self.process.pid, signal.SIGKILL)
         except ProcessLookupError:
