@@ -443,6 +443,25 @@ def keyed(items, key):
     return None
 
 
+def paired(old, new):
+    """Objects of one kind that only one side has by their id are paired in the order of their ids, under both ids: after
+    a restart the ids follow the order in which blocks were loaded, which may differ where the objects do not."""
+    def unmatched(mine, theirs):
+        groups = {}
+        for key in sorted((k for k in mine if k not in theirs), key=lambda k: mine[k].get("id")):
+            groups.setdefault(mine[key].get("name"), []).append(key)
+        return groups
+
+    old_groups, new_groups = unmatched(old, new), unmatched(new, old)
+    old, new = dict(old), dict(new)
+    for name, keys in old_groups.items():
+        for a, b in zip(keys, new_groups.get(name, [])):
+            both = f"[{name} #{old[a].get('id')}, new #{new[b].get('id')}]"
+            old[both] = {k: v for k, v in old.pop(a).items() if k != "id"}
+            new[both] = {k: v for k, v in new.pop(b).items() if k != "id"}
+    return old, new
+
+
 def object_key(item):
     return f"[{item.get('name')} #{item.get('id')}]" if "id" in item else None
 
@@ -470,7 +489,7 @@ def differences(old, new, path, tolerance, out):
                 if a is None or b is None:
                     differences(old[key], new[key], where, tolerance, out)
                 else:
-                    differences(a, b, where, tolerance, out)
+                    differences(*paired(a, b), where, tolerance, out)
             else:
                 differences(old[key], new[key], where, tolerance, out)
         return
