@@ -63,6 +63,7 @@ class Segment:
         self.place = place  # where it starts: a script, or the line after which the program starts again
         self.commands = []
         self.ending = "end"
+        self.after_quit = False
 
 
 class Play:
@@ -90,11 +91,11 @@ class Play:
             stripped = line.strip()
             place = f"{relative(path)}:{number}"
             if stripped in ("# restart", "# kill"):
-                segment.ending = stripped[2:]
+                segment.ending = "kill" if stripped == "# kill" else "end"
                 segment = Segment(options, f"{place}, after the {stripped[2:]}")
                 self.segments.append(segment)
-            elif (text := directive(line, "# watch")) is not None:
-                numbers = coordinates(text.split())
+            elif re.match(r"# watch\s+[-+.\d]", stripped):
+                numbers = coordinates(stripped[len("# watch") :].split())
                 if numbers is None or len(numbers) not in (3, 6):
                     raise ScriptError(f"{place}: `# watch` takes X Y Z, or a box X1 Y1 Z1 X2 Y2 Z2")
                 add_place(self.watched_boxes if len(numbers) == 6 else self.watched_nodes, numbers)
@@ -102,8 +103,9 @@ class Play:
                 segment.commands.append(Command(stripped, place))
                 if stripped.split()[0] == "quit":
                     segment = Segment(options, f"{place}, after the quit")
+                    segment.after_quit = True
                     self.segments.append(segment)
-        if not segment.commands and len(self.segments) > 1 and self.segments[-2].commands[-1].words[0] == "quit":
+        if not segment.commands and segment.after_quit:
             self.segments.pop()  # a script that ends with `quit` needs no start after it
 
 
