@@ -505,6 +505,8 @@ def differences(old, new, path, tolerance, out):
 
 def event_differences(old, new, path, tolerance, out):
     """Events are told apart as a whole: those that only one side had."""
+    if same(old, new, tolerance):
+        return
     if not isinstance(old, list) or not isinstance(new, list):
         out.append((path, old, new))
         return
