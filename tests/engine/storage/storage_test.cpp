@@ -215,17 +215,17 @@ TEST_F(Storage, AFileThatCannotBePutInPlaceStaysStagedAndAWriteReplacesWhatIsSta
   EXPECT_EQ(read_file(folder.path_of("notes")), "old");
   EXPECT_EQ(folder.read("notes"), "far too long");
   EXPECT_FALSE(std::filesystem::exists(folder.path_of("notes.tmp")));
-  EXPECT_THAT(folder.take_settled(), IsEmpty());
+  EXPECT_THAT(folder.take_written_at_once(), IsEmpty());
 
   EXPECT_EQ(folder.publish(), std::nullopt);
   EXPECT_EQ(read_file(folder.path_of("notes")), "far too long");
-  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
+  EXPECT_THAT(folder.take_written_at_once(), IsEmpty());
 
   ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
   ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
   EXPECT_THAT(folder.staged(), IsEmpty());
   EXPECT_EQ(read_file(folder.path_of("notes")), "written at once");
-  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
+  EXPECT_THAT(folder.take_written_at_once(), ElementsAre("notes"));
 }
 
 // Root reads any file, but not a folder that stands where a file should.
