@@ -129,6 +129,7 @@ TEST(Kills, AKillAtAnyPointOfAnySaveLeavesTheDatabaseAndTheFilesAtOneMoment) {
     }
     // The start, the three saves asked for, the steps' own and the shutdown, each at three points.
     EXPECT_GE(kills, 3 * 5) << linked;
+    std::cout << kills << " kills in saves" << (linked ? " of a linked world" : "") << ", each leaving one moment\n";
   }
 }
 
