@@ -168,6 +168,7 @@ std::vector<std::string> files_of_a_world(const WorldFolder& folder, const std::
     if (name != Database::kFileName && !is_kept_by_sqlite(name) && name != kSettingsFile &&
         !is_folder(folder.path_of(name)))
       files.push_back(name);
+  std::ranges::sort(files);
   return files;
 }
 
@@ -244,9 +245,9 @@ bool check_world_before_writing(const WorldFolder& folder, const std::string& da
   if (!why) return true;
   // A database that holds no world was read through its log, which holds none either.
   const bool counts = pages_in_log && *why != kHoldsNoWorld;
-  const bool beside_the_folder = database != folder.path_of(Database::kFileName);
+  const bool linked = database != folder.path_of(Database::kFileName);
   std::vector<std::string> files = files_of_a_world(
-      folder, names, counts ? std::optional(beside_the_folder ? log : cat(Database::kFileName, kLog)) : std::nullopt);
+      folder, names, counts ? std::optional(linked ? log : cat(Database::kFileName, kLog)) : std::nullopt);
   if (files.empty()) return false;
 
   if (files.size() > kNamed) {
