@@ -132,6 +132,7 @@ bool Server::shutdown() {
   // Drops the copies of the files just put in place, so that a world closed cleanly holds none.
   try {
     carry_staged_files(engine_.folder, store.database);
+    drop_file_copies(engine_.folder, store.database);
     store.database.commit();
   } catch (const StorageError& failure) {
     engine_.log.error(cat("The world was saved, but its database keeps copies of the files: ", failure.what()));

@@ -127,15 +127,18 @@ struct Database::State {
   std::set<BlockKey> damaged_blocks;
 };
 
+// The start's checks, the reads, the writes and the removal of what a failed first commit made all look where SQLite
+// keeps the database and its log, which a link in its place moves.
 Database::Database(const WorldFolder& folder) {
-  const bool is_new = !check_world_before_writing(folder);
-  state_ = std::make_unique<State>(folder.in_memory() ? "" : folder.path_of(kFileName), is_new);
+  const std::string path = folder.in_memory() ? "" : where_sqlite_keeps(folder.path_of(kFileName));
+  const bool is_new = !check_world_before_writing(folder, path);
+  state_ = std::make_unique<State>(path, is_new);
 }
 
 Database::~Database() = default;
 
-bool Database::inspect(const std::string& path) {
-  SqlConnection sql(path, SqlConnection::Opening::untouched);
+bool Database::inspect(const std::string& path, bool with_log) {
+  SqlConnection sql(path, with_log ? SqlConnection::Opening::untouched : SqlConnection::Opening::file_alone);
   if (!sql.first("SELECT 1 FROM sqlite_master") && sql.first("PRAGMA user_version") == "0") return false;
   check_usable(sql);
   return true;

@@ -26,8 +26,9 @@ class Database {
   ~Database();
 
   // Whether the file holds a world. Throws StorageError when it is damaged or of another format. Reads through a
-  // connection that creates and changes nothing, yet sees what a kill left in the log.
-  static bool inspect(const std::string& path);
+  // connection that creates and changes nothing, yet sees what a kill left in the log, unless `with_log` is false.
+  // `path` is where SQLite keeps the database (see where_sqlite_keeps()).
+  static bool inspect(const std::string& path, bool with_log = true);
 
   // Compressed and checksummed on the way in. A damaged block throws on the way out, and from then on writing or
   // erasing it does nothing, so that it is still there to be repaired.

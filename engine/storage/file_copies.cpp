@@ -12,6 +12,10 @@ namespace hollowdeep {
 namespace {
 
 constexpr std::string_view kKind = "file";
+// By file, the fingerprints of the files that saves replaced while the world ran, oldest first, a line each. A file
+// older than its copy by more saves than are kept is taken for one written by hand, and so is still not lost.
+constexpr std::string_view kReplacedKind = "file replaced";
+constexpr std::size_t kReplacedKept = 200;
 constexpr std::string_view kHeader = "replaces ";
 constexpr std::string_view kNoFile = "nothing", kUnreadable = "unreadable";
 
@@ -51,14 +55,38 @@ std::string fingerprint_in_place(const WorldFolder& folder, std::string_view nam
   }
 }
 
+std::vector<std::string> replaced_files(const Database& database, std::string_view name) {
+  const std::optional<std::string> record = database.read_record(kReplacedKind, name);
+  return record ? split(*record, '\n') : std::vector<std::string>();
+}
+
+void drop_copy(Database& database, std::string_view name) {
+  database.erase_record(kKind, name);
+  database.erase_record(kReplacedKind, name);
+}
+
 }  // namespace
 
 std::string kept_aside(std::string_view name) { return cat(name, ".saved"); }
 
 void carry_staged_files(WorldFolder& folder, Database& database) {
-  for (const std::string& name : folder.take_settled()) database.erase_record(kKind, name);
-  for (const auto& [name, content] : folder.staged())
-    database.write_record(kKind, name, cat(kHeader, fingerprint_in_place(folder, name), "\n", content));
+  for (const std::string& name : folder.take_written_at_once()) drop_copy(database, name);
+  for (const auto& [name, content] : folder.staged()) {
+    const std::string in_place = fingerprint_in_place(folder, name);
+    database.write_record(kKind, name, cat(kHeader, in_place, "\n", content));
+    if (in_place == kNoFile || in_place == kUnreadable) continue;
+    std::vector<std::string> replaced = replaced_files(database, name);
+    if (!replaced.empty() && replaced.back() == in_place) continue;
+    replaced.push_back(in_place);
+    if (replaced.size() > kReplacedKept) replaced.erase(replaced.begin(), replaced.end() - kReplacedKept);
+    database.write_record(kReplacedKind, name, join(replaced, "\n"));
+  }
+}
+
+void drop_file_copies(const WorldFolder& folder, Database& database) {
+  for (const std::string_view kind : {kKind, kReplacedKind})
+    for (const std::string& name : database.record_keys(kind))
+      if (!folder.staged().contains(name)) drop_copy(database, name);
 }
 
 std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database) {
@@ -73,15 +101,20 @@ std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& data
 
     const std::optional<std::string> in_place = folder.read_in_place(name);
     if (in_place == copy->content) {
-      database.erase_record(kKind, name);
+      drop_copy(database, name);
       continue;
     }
-    // A file that went missing, or that could not be read at the save, was written by nobody since.
-    const bool is_newer = in_place && copy->replaces != kUnreadable && fingerprint(in_place) != copy->replaces;
+    // A file that went missing, or that could not be read at the save, was written by nobody since; nor was one that a
+    // save replaced, as in a copy of the folder whose files were taken before its database.
+    const auto was_replaced = [&] {
+      const std::string seen = fingerprint(in_place);
+      return seen == copy->replaces || std::ranges::count(replaced_files(database, name), seen) > 0;
+    };
+    const bool is_newer = in_place && copy->replaces != kUnreadable && !was_replaced();
     if (folder.stage(is_newer ? kept_aside(name) : name, copy->content))  // a name that leads outside the folder
       throw damaged();
     if (is_newer) {
-      database.erase_record(kKind, name);
+      drop_copy(database, name);
       newer.push_back(name);
     }
   }

@@ -9,19 +9,28 @@ namespace hollowdeep {
 class Database;
 class WorldFolder;
 
-// The world's files travel in the database's own transaction: a commit holds a copy of every file staged for it, and
-// the copy is dropped once the file stands in place. So a kill or a full disk between the commit and the rename costs
-// nothing, and the database and the files never hold different moments.
+// The world's files travel in the database's own transaction: a commit holds a copy of every file staged for it. So a
+// kill or a full disk between the commit and the rename costs nothing, and the database and the files never hold
+// different moments.
+//
+// While the world runs, the database keeps the copy of each file that its last save wrote, with the fingerprints of
+// the files that its saves replaced. A copy of the folder taken while the game runs, whose files were taken before its
+// database, thus starts with the files that its database last saved, and a file that a save wrote is told from one
+// written by hand. A world that closes cleanly drops them all, as its files and its database then agree.
 
 // Writes a copy of each staged file into the database's pending transaction, with a fingerprint of the file that it
-// is to replace, and drops the copies of the files that stand in place since the last call. A world that closes
-// cleanly commits once more after its last files are in place, and so keeps no copies.
+// is to replace, and drops the copies of the files written at once since the last call, which are older than those.
 void carry_staged_files(WorldFolder& folder, Database& database);
 
+// For a world that closes cleanly, once its last files are in place: drops every copy but those of the files that are
+// still staged, which could not be put in place.
+void drop_file_copies(const WorldFolder& folder, Database& database);
+
 // For a world that has just opened: stages each copy whose file never received it, so that every read sees it and
-// the first commit puts it in place. This touches no file. A file that is missing, or could not be read when its copy
-// was committed, gets the copy. One that has been written since, as by an operator or another program, is newer and
-// stays as it is; its copy is staged beside it, under kept_aside(), and those names are returned.
+// the first commit puts it in place. This touches no file. A file that is missing, that could not be read when its
+// copy was committed, or that a save has replaced since, gets the copy. One that no save wrote, as a file edited by an
+// operator or another program after the save, stays as it is; its copy is staged beside it, under kept_aside(), and
+// those names are returned.
 // Throws StorageError for a copy that is damaged, or a file with a copy that is there but cannot be read.
 std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database);
 

@@ -56,10 +56,12 @@ std::string file_uri(const std::string& path) {
 // index sound, and it is shared, read only.
 constexpr int kReadOnly = SQLITE_OPEN_READONLY | SQLITE_OPEN_URI;
 
-HowToOpen without_touching(const std::string& path) {
+// `path` is where SQLite keeps the database, beside which it looks for the log.
+HowToOpen without_touching(const std::string& path, SqlConnection::Opening opening) {
   std::error_code ignored;
   const std::string uri = file_uri(path);
-  if (!std::filesystem::exists(path + "-wal", ignored)) return {cat(uri, "?immutable=1"), kReadOnly};
+  if (opening == SqlConnection::Opening::file_alone || !std::filesystem::exists(path + "-wal", ignored))
+    return {cat(uri, "?immutable=1"), kReadOnly};
   return {uri, SQLITE_OPEN_READWRITE | SQLITE_OPEN_URI, true};
 }
 
@@ -75,8 +77,8 @@ HowToOpen for_writing(const std::string& path) {
 
 SqlConnection::SqlConnection(const std::string& path, Opening opening)
     : name_(path.empty() ? ":memory:" : path), connection_(nullptr, sqlite3_close) {
-  const bool untouched = opening == Opening::untouched && !path.empty();
-  const HowToOpen how = untouched ? without_touching(path) : for_writing(path);
+  const bool untouched = opening != Opening::for_writing && !path.empty();
+  const HowToOpen how = untouched ? without_touching(path, opening) : for_writing(path);
   open(how.file, how.flags);
   if (!untouched) return;
   // Before the first read, which would otherwise make the index.

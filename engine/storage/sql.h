@@ -26,6 +26,8 @@ class SqlConnection {
     // Reads the file as it stands, with what a kill left in its write-ahead log, and creates, changes or removes no
     // file, the log and its index included. Nothing can be written through it.
     untouched,
+    // Reads the file alone, as if it had no log, and touches nothing either.
+    file_alone,
   };
 
   // An empty path gives a database in memory.

@@ -78,6 +78,32 @@ void check_is_plain_file(const std::string& path) {
                            "own file back in its place"));
 }
 
+constexpr std::string_view kLog = "-wal", kIndex = "-shm", kJournal = "-journal";
+
+// SQLite opens its log, its index and its journal only as files of their own, and meets a link with no more than
+// "unable to open database file".
+void check_is_no_link(const std::string& database, std::string_view suffix) {
+  const std::string path = cat(database, suffix);
+  std::error_code failure;
+  if (!fs::is_symlink(fs::symlink_status(path, failure))) return;
+  const fs::path target = fs::read_symlink(path, failure);
+  const fs::file_status status = fs::status(path, failure);
+  const bool holds_nothing =
+      status.type() == fs::file_type::not_found || (fs::is_regular_file(status) && fs::file_size(path, failure) == 0);
+  const std::string_view what = suffix == kLog     ? "the database's log"
+                                : suffix == kIndex ? "the index of the database's log"
+                                                   : "the database's journal";
+  std::string advice;
+  if (suffix == kIndex)
+    advice = "SQLite makes the index again from the log: remove the link to open the world";
+  else if (holds_nothing)
+    advice = cat("It leads to ", status.type() == fs::file_type::not_found ? "nothing" : "an empty file",
+                 ", which holds nothing of the world: remove the link to open the world");
+  else
+    advice = cat("Put the file that it leads to, ", target.string(), ", in its place to open the world with it");
+  throw StorageError(cat(path, " is a link, and SQLite opens ", what, " only as a file of its own. ", advice));
+}
+
 constexpr std::size_t kLogHeaderSize = 32;
 
 // A kill leaves a log that is empty or has a whole header, which is written in one piece.
@@ -135,33 +161,93 @@ std::optional<std::string> without_world(const std::string& database) {
 // All but the database and SQLite's own files beside it, the settings, and folders. A log that holds pages beside an
 // empty or missing database does count, since SQLite would remove it to make a new database.
 std::vector<std::string> files_of_a_world(const WorldFolder& folder, const std::vector<std::string>& names,
-                                          bool log_holds_pages) {
+                                          const std::optional<std::string>& log_with_pages) {
   std::vector<std::string> files;
-  const std::string log = cat(Database::kFileName, "-wal");
+  if (log_with_pages) files.push_back(*log_with_pages);
   for (const std::string& name : names)
-    if ((name == log && log_holds_pages) || (name != Database::kFileName && !is_kept_by_sqlite(name) &&
-                                             name != kSettingsFile && !is_folder(folder.path_of(name))))
+    if (name != Database::kFileName && !is_kept_by_sqlite(name) && name != kSettingsFile &&
+        !is_folder(folder.path_of(name)))
       files.push_back(name);
+  std::ranges::sort(files);
   return files;
+}
+
+// A log left beside a link, where the database once lay, holds what SQLite will never read: it reads the one beside
+// the file that the link leads to.
+void check_no_log_left_beside_the_link(const WorldFolder& folder, const std::string& database) {
+  const std::string link = folder.path_of(Database::kFileName);
+  const std::string left = cat(link, kLog), used = cat(database, kLog);
+  std::error_code failure;
+  if (link == database || !fs::is_regular_file(fs::symlink_status(left, failure)) ||
+      fs::equivalent(left, used, failure) || fs::file_size(left, failure) <= kLogHeaderSize)
+    return;
+  throw StorageError(cat(
+      left, " is a log left beside the link ", link, ", and SQLite would never read it: it reads the ",
+      "log beside the database that the link leads to, ", used, ". If this log belongs to that database, move it there",
+      fs::exists(used, failure) ? " in place of the one there" : "", "; if not, move it away to open the world"));
+}
+
+// A log that is sound but not this database's, as when another world's log or one from after the log restarted lies
+// beside a database put back from a copy, makes a sound database read as damaged.
+[[noreturn]] void refuse_with_the_log_to_blame(const StorageError& damage, const std::string& database) {
+  bool sound_alone = false;
+  try {
+    sound_alone = Database::inspect(database, false);
+  } catch (const StorageError&) {
+  }
+  if (!sound_alone) throw damage;
+  throw StorageError(cat(damage.what(), ". Without its log ", database, kLog,
+                         " the database reads as a sound world, so the log may be another world's, or of a later "
+                         "moment than this copy of the database: move the log away to open the world as ",
+                         database, " holds it, or put back the database that the log belongs to"));
 }
 
 }  // namespace
 
-bool check_world_before_writing(const WorldFolder& folder) {
+std::string where_sqlite_keeps(const std::string& database) {
+  constexpr int kMostLinks = 100;  // a loop is refused as a database that cannot be read
+  fs::path at = database;
+  for (int link = 0; link < kMostLinks; ++link) {
+    std::error_code failure;
+    if (!fs::is_symlink(fs::symlink_status(at, failure))) break;
+    const fs::path target = fs::read_symlink(at, failure);
+    // A relative link leads on from the folder that holds it, wherever that folder really is.
+    const fs::path from = fs::weakly_canonical(at.has_parent_path() ? at.parent_path() : ".", failure);
+    if (failure) break;
+    const fs::path next = from / target;  // an absolute target stands alone
+    at = fs::weakly_canonical(next.parent_path(), failure) / next.filename();
+    if (failure) break;
+  }
+  return at.string();
+}
+
+bool check_world_before_writing(const WorldFolder& folder, const std::string& database) {
   if (folder.in_memory()) return false;
   const std::vector<std::string> names = names_in(folder.path_of(""));
   for (const std::string& name : names)
     if (!belongs_to_database(name)) read_in_full(folder, name);
 
-  const std::string database = folder.path_of(Database::kFileName);
   check_is_plain_file(database);
-  for (const std::string& name : names)
-    if (is_kept_by_sqlite(name)) check_is_plain_file(folder.path_of(name));
-  const bool pages_in_log = log_holds_pages(cat(database, "-wal"));
-  const std::optional<std::string> why = without_world(database);
+  for (const std::string_view suffix : {kLog, kIndex, kJournal}) {
+    check_is_no_link(database, suffix);
+    check_is_plain_file(cat(database, suffix));
+  }
+  check_no_log_left_beside_the_link(folder, database);
+  const std::string log = cat(database, kLog);
+  const bool pages_in_log = log_holds_pages(log);
+  std::optional<std::string> why;
+  try {
+    why = without_world(database);
+  } catch (const StorageError& damage) {
+    if (!pages_in_log) throw;
+    refuse_with_the_log_to_blame(damage, database);
+  }
   if (!why) return true;
   // A database that holds no world was read through its log, which holds none either.
-  std::vector<std::string> files = files_of_a_world(folder, names, pages_in_log && *why != kHoldsNoWorld);
+  const bool counts = pages_in_log && *why != kHoldsNoWorld;
+  const bool linked = database != folder.path_of(Database::kFileName);
+  std::vector<std::string> files = files_of_a_world(
+      folder, names, counts ? std::optional(linked ? log : cat(Database::kFileName, kLog)) : std::nullopt);
   if (files.empty()) return false;
 
   if (files.size() > kNamed) {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <string>
+
 namespace hollowdeep {
 
 class WorldFolder;
@@ -13,7 +15,13 @@ class WorldFolder;
 // holds no world is refused while the folder holds any other file of a world, which a new world would save over;
 // settings.conf alone does not count, since a new world may be set up by hand.
 //
-// Throws StorageError naming the file. Returns whether world.sqlite holds a world; one in memory holds none.
-bool check_world_before_writing(const WorldFolder& folder);
+// `database` is world.sqlite as where_sqlite_keeps() gives it. Throws StorageError naming the file. Returns whether
+// world.sqlite holds a world; one in memory holds none.
+bool check_world_before_writing(const WorldFolder& folder, const std::string& database);
+
+// SQLite follows a link in place of the database, through a chain of them, and keeps its log, the log's index and its
+// journal beside the file that it comes to. This is that file's path, which every look at those files must start
+// from; a database that is no link keeps its own path.
+std::string where_sqlite_keeps(const std::string& database);
 
 }  // namespace hollowdeep

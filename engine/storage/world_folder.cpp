@@ -220,7 +220,7 @@ struct WorldFolder::State {
   std::optional<OpenFile> lock;  // the folder itself; the system lets go of it however the process ends
   NameMap<std::string> files_in_memory;
   NameMap<std::string> staged;
-  NameSet settled;
+  NameSet written_at_once;
   bool written = false;
 };
 
@@ -309,10 +309,8 @@ std::optional<std::string> WorldFolder::write(std::string_view name, const FileP
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
   if (auto failure = put_in_place(name, produce)) return failure;
   // What was staged is older than this.
-  if (const auto staged = state_->staged.find(name); staged != state_->staged.end()) {
-    state_->staged.erase(staged);
-    state_->settled.emplace(name);
-  }
+  if (const auto staged = state_->staged.find(name); staged != state_->staged.end()) state_->staged.erase(staged);
+  state_->written_at_once.emplace(name);
   state_->written = true;
   return std::nullopt;
 }
@@ -320,7 +318,8 @@ std::optional<std::string> WorldFolder::write(std::string_view name, const FileP
 std::optional<std::string> WorldFolder::stage(std::string_view name, std::string_view content) {
   if (!stays_inside(name)) return cannot_write(name, "not a name within the world folder");
   state_->staged.insert_or_assign(std::string(name), std::string(content));
-  if (const auto settled = state_->settled.find(name); settled != state_->settled.end()) state_->settled.erase(settled);
+  if (const auto written = state_->written_at_once.find(name); written != state_->written_at_once.end())
+    state_->written_at_once.erase(written);
   state_->written = true;
   return std::nullopt;
 }
@@ -332,13 +331,12 @@ std::optional<std::string> WorldFolder::publish() {
   std::erase_if(state_->staged, [&](const auto& file) {
     auto failure = put_in_place(file.first, whole(file.second));
     if (failure) failures.push_back(std::move(*failure));
-    if (!failure) state_->settled.insert(file.first);
     return !failure;
   });
   return failures.empty() ? std::nullopt : std::optional(join(failures, "; "));
 }
 
-NameSet WorldFolder::take_settled() { return std::exchange(state_->settled, {}); }
+NameSet WorldFolder::take_written_at_once() { return std::exchange(state_->written_at_once, {}); }
 
 bool WorldFolder::take_written() { return std::exchange(state_->written, false); }
 

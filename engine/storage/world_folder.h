@@ -87,8 +87,9 @@ class WorldFolder {
   // Puts every staged file in place: beside its target, flushed, renamed. One that cannot be stays staged for the next
   // call; returns why, or nothing.
   [[nodiscard]] std::optional<std::string> publish();
-  // The files put in place, by publish() or write(), since the last call and not staged again since.
-  NameSet take_settled();
+  // The files written at once, by write(), since the last call and not staged again since: any copy of them that the
+  // database keeps is older than they are.
+  NameSet take_written_at_once();
 
   // Whether a file was written or staged since the last call. The server then saves the database too, to keep the two
   // in step.

@@ -28,6 +28,13 @@ struct FileCopies : testing::Test {
     database.commit();
   }
 
+  // As a world that closes cleanly does, once its files are in place.
+  void close(WorldFolder& folder, Database& database) {
+    carry_staged_files(folder, database);
+    drop_file_copies(folder, database);
+    database.commit();
+  }
+
   std::vector<std::string> copies() {
     const WorldFolder folder(path);
     return Database(folder).record_keys("file");
@@ -101,7 +108,7 @@ TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
       EXPECT_EQ(read_file(folder.path_of(kept_aside("notes"))),
                 test.newer.empty() ? std::nullopt : std::optional<std::string>("new"))
           << test.what;
-      commit(folder, database);
+      close(folder, database);
     }
     EXPECT_THAT(copies(), IsEmpty()) << test.what;
   }
@@ -114,15 +121,17 @@ TEST_F(FileCopies, AFileThatCannotBePutInPlaceKeepsItsCopyUntilItIs) {
   std::filesystem::create_directory(folder.path_of("notes"));
   ASSERT_EQ(folder.stage("notes", "new"), std::nullopt);
   ASSERT_EQ(folder.stage("other", "fine"), std::nullopt);
-  for (const auto& kept : {std::vector<std::string>{"notes", "other"}, {"notes"}}) {
+  for (int save = 0; save < 2; ++save) {
     commit(folder, database);
-    EXPECT_THAT(database.record_keys("file"), testing::ContainerEq(kept));
+    EXPECT_THAT(database.record_keys("file"), ElementsAre("notes", "other"));
     EXPECT_THAT(folder.publish(), Optional(HasSubstr("notes")));
   }
+  close(folder, database);
+  EXPECT_THAT(database.record_keys("file"), ElementsAre("notes"));
 
   std::filesystem::remove(folder.path_of("notes"));
   ASSERT_EQ(folder.publish(), std::nullopt);
-  commit(folder, database);
+  close(folder, database);
   EXPECT_THAT(database.record_keys("file"), IsEmpty());
   EXPECT_EQ(read_file(folder.path_of("notes")), "new");
 }
@@ -139,6 +148,76 @@ TEST_F(FileCopies, ADamagedCopyStopsTheStart) {
   Database database(folder);
   EXPECT_THAT([&] { restage_file_copies(folder, database); },
               ThrowsMessage<StorageError>(AllOf(HasSubstr("world.sqlite"), HasSubstr("notes"))));
+}
+
+// A copy of the folder taken while the game runs may hold a file from before some of the saves that its database
+// holds, or one that no save wrote. The database's copy wins over the first silently, and is kept aside from the
+// second.
+TEST_F(FileCopies, AFileThatASaveReplacedLosesToTheCopyAndOneThatNoSaveWroteWins) {
+  struct Case {
+    const char* what;
+    std::optional<std::string> file;
+    std::string seen_after_the_start;
+    std::vector<std::string> newer = {};
+  };
+  const Case cases[] = {
+      {"as it was before the first save", "by hand before the game ran", "third"},
+      {"from two saves before", "first", "third"},
+      {"from the save before", "second", "third"},
+      {"as the last save left it", "third", "third"},
+      {"missing", std::nullopt, "third"},
+      {"edited by hand after the saves", "by hand after the saves", "by hand after the saves", {"notes"}},
+  };
+  for (const Case& test : cases) {
+    std::filesystem::remove_all(path);
+    {
+      WorldFolder folder(path);
+      Database database(folder);
+      ASSERT_EQ(folder.write("notes", "by hand before the game ran"), std::nullopt);
+      for (const char* content : {"first", "second", "third"}) {
+        ASSERT_EQ(folder.stage("notes", content), std::nullopt);
+        commit(folder, database);
+        ASSERT_EQ(folder.publish(), std::nullopt);
+      }
+      commit(folder, database);
+    }
+    const std::string file = cat(path, "/notes");
+    if (test.file) {
+      ASSERT_EQ(write_file(file, *test.file), std::nullopt);
+    } else {
+      std::filesystem::remove(file);
+    }
+    WorldFolder folder(path);
+    Database database(folder);
+    EXPECT_EQ(restage_file_copies(folder, database), test.newer) << test.what;
+    commit(folder, database);
+    ASSERT_EQ(folder.publish(), std::nullopt);
+    EXPECT_EQ(read_file(file), test.seen_after_the_start) << test.what;
+    EXPECT_EQ(read_file(folder.path_of(kept_aside("notes"))),
+              test.newer.empty() ? std::nullopt : std::optional<std::string>("third"))
+        << test.what;
+  }
+}
+
+// A file written at once is newer than any copy that a save left, and one that closes cleanly leaves no copies.
+TEST_F(FileCopies, AFileWrittenAtOnceOrAWorldClosedCleanlyLeavesNoCopyToWin) {
+  for (const bool written_at_once : {true, false}) {
+    std::filesystem::remove_all(path);
+    {
+      WorldFolder folder(path);
+      Database database(folder);
+      ASSERT_EQ(folder.stage("notes", "saved"), std::nullopt);
+      commit(folder, database);
+      ASSERT_EQ(folder.publish(), std::nullopt);
+      if (written_at_once) {
+        ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
+        commit(folder, database);
+      } else {
+        close(folder, database);
+      }
+    }
+    EXPECT_THAT(copies(), IsEmpty()) << written_at_once;
+  }
 }
 
 }  // namespace

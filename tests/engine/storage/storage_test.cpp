@@ -12,6 +12,7 @@
 #include "engine/base/text.h"
 #include "engine/storage/database.h"
 #include "engine/storage/sql.h"
+#include "engine/storage/start_check.h"
 #include "engine/storage/world_folder.h"
 #include "tests/engine/support/folder_contents.h"
 #include "tests/engine/support/temporary_folder.h"
@@ -214,17 +215,17 @@ TEST_F(Storage, AFileThatCannotBePutInPlaceStaysStagedAndAWriteReplacesWhatIsSta
   EXPECT_EQ(read_file(folder.path_of("notes")), "old");
   EXPECT_EQ(folder.read("notes"), "far too long");
   EXPECT_FALSE(std::filesystem::exists(folder.path_of("notes.tmp")));
-  EXPECT_THAT(folder.take_settled(), IsEmpty());
+  EXPECT_THAT(folder.take_written_at_once(), IsEmpty());
 
   EXPECT_EQ(folder.publish(), std::nullopt);
   EXPECT_EQ(read_file(folder.path_of("notes")), "far too long");
-  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
+  EXPECT_THAT(folder.take_written_at_once(), IsEmpty());
 
   ASSERT_EQ(folder.stage("notes", "staged"), std::nullopt);
   ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
   EXPECT_THAT(folder.staged(), IsEmpty());
   EXPECT_EQ(read_file(folder.path_of("notes")), "written at once");
-  EXPECT_THAT(folder.take_settled(), ElementsAre("notes"));
+  EXPECT_THAT(folder.take_written_at_once(), ElementsAre("notes"));
 }
 
 // Root reads any file, but not a folder that stands where a file should.
@@ -369,7 +370,7 @@ void save_many_blocks(const WorldFolder& world) {
 }
 
 // Opening must fail with a message that holds each of `parts`, and leave the folder byte for byte as it was.
-void expect_refused(const WorldFolder& world, std::initializer_list<std::string> parts) {
+void expect_refused(const WorldFolder& world, const std::vector<std::string>& parts) {
   const auto before = contents_of(world.path_of(""));
   std::string message = "no refusal";
   try {
@@ -533,6 +534,203 @@ TEST_F(Storage, OnlyALogThatCouldHoldPagesIsCheckedForItsHeader) {
     }
     EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "next");
   }
+}
+
+// The database moved to another disk, with what SQLite keeps beside it, and linked back in its place.
+void move_and_link(const WorldFolder& world, const std::string& elsewhere, bool relative) {
+  namespace fs = std::filesystem;
+  fs::create_directories(elsewhere);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string from = world.path_of(cat("world.sqlite", suffix));
+    if (fs::exists(from)) fs::rename(from, cat(elsewhere, "/world.sqlite", suffix));
+  }
+  const fs::path target = fs::path(elsewhere) / "world.sqlite";
+  fs::create_symlink(relative ? fs::relative(target, world.path_of("")) : target, world.path_of("world.sqlite"));
+}
+
+TEST_F(Storage, ALinkedDatabaseIsReadAndWrittenWithTheLogBesideTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  for (const Left how : kEveryWay) {
+    for (const bool relative : {false, true}) {
+      const std::string name = cat("left ", int(how), relative ? ", linked relatively" : "");
+      WorldFolder world(temporary.path_of(name));
+      save_many_blocks(world);
+      leave(world, how, "last");
+      move_and_link(world, temporary.path_of(cat(name, " elsewhere")), relative);
+      SCOPED_TRACE(name);
+      const auto play_until_killed = [&] {
+        Database database(world);
+        if (database.read_block(kNodes, kBlock) != "last") std::exit(1);
+        database.write_block(kNodes, kBlock, "next");
+        database.commit();
+        std::raise(SIGKILL);
+      };
+      EXPECT_EXIT(play_until_killed(), KilledBySignal(SIGKILL), "");
+      EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "next");
+      EXPECT_FALSE(fs::exists(fs::symlink_status(world.path_of("world.sqlite-wal"))));
+    }
+  }
+
+  // A link that leads on to another, and one that leads to no file yet, which a new world's first commit makes.
+  WorldFolder chained(temporary.path_of("chained"));
+  fs::create_directories(temporary.path_of("far"));
+  fs::create_symlink(temporary.path_of("far/world.sqlite"), temporary.path_of("near"));
+  fs::create_symlink(temporary.path_of("near"), chained.path_of("world.sqlite"));
+  EXPECT_EQ(where_sqlite_keeps(chained.path_of("world.sqlite")), temporary.path_of("far/world.sqlite"));
+  const auto new_world_killed = [&] {
+    Database database(chained);
+    database.write_block(kNodes, kBlock, "first");
+    database.commit();
+    std::raise(SIGKILL);
+  };
+  EXPECT_EXIT(new_world_killed(), KilledBySignal(SIGKILL), "");
+  EXPECT_TRUE(fs::exists(temporary.path_of("far/world.sqlite-wal")));
+  EXPECT_EQ(Database(chained).read_block(kNodes, kBlock), "first");
+}
+
+// What the start refuses beside a plain database it refuses beside the file that a link leads to, and a log that
+// SQLite would not read is never passed over.
+TEST_F(Storage, EveryStartCheckOfALinkedDatabaseLooksBesideTheFileItLeadsTo) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    std::function<void(const std::string& linked, const std::string& real)> make;
+    std::vector<std::string> message;
+  };
+  const Case cases[] = {
+      {"a log that is not one",
+       [](const std::string&, const std::string& real) {
+         const std::string log = cat(real, "-wal");
+         ASSERT_EQ(write_file(log, std::string(fs::file_size(log), 'x')), std::nullopt);
+       },
+       {"world.sqlite-wal is damaged"}},
+      {"a FIFO for the index",
+       [](const std::string&, const std::string& real) {
+         fs::remove(cat(real, "-shm"));
+         ::mkfifo(cat(real, "-shm").c_str(), 0644);
+       },
+       {"world.sqlite-shm is not a regular file"}},
+      {"an emptied database beside its log",
+       [](const std::string&, const std::string& real) { fs::resize_file(real, 0); },
+       {"world.sqlite is empty", "elsewhere/world.sqlite-wal"}},
+      {"the log left behind when the database was moved",
+       [](const std::string& linked, const std::string& real) { fs::rename(cat(real, "-wal"), cat(linked, "-wal")); },
+       {"is a log left beside the link", "move it there"}},
+  };
+  for (const auto& [what, make, message] : cases) {
+    WorldFolder world(temporary.path_of(what));
+    const std::string elsewhere = temporary.path_of(cat(what, " elsewhere"));
+    leave(world, Left::killed, "saved");
+    ASSERT_EQ(world.write("save_file", "of the world"), std::nullopt);
+    move_and_link(world, elsewhere, false);
+    make(world.path_of("world.sqlite"), cat(elsewhere, "/world.sqlite"));
+    const auto before = contents_of(elsewhere);
+    SCOPED_TRACE(what);
+    expect_refused(world, message);
+    EXPECT_EQ(contents_of(elsewhere), before);
+  }
+}
+
+// SQLite opens its log and the log's index only as files of their own. Each refusal says what to do, and doing it
+// opens the world.
+TEST_F(Storage, ALinkInPlaceOfTheLogOrItsIndexIsRefusedWithWhatToDo) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* what;
+    const char* file;
+    std::function<void(const std::string& link, const std::string& aside)> make;
+    std::vector<std::string> message;
+    std::function<void(const std::string& link, const std::string& aside)> mend;
+    const char* seen_after;
+  };
+  const auto move_aside = [](const std::string& link, const std::string& aside) { fs::rename(link, aside); };
+  const auto put_back = [](const std::string& link, const std::string& aside) {
+    fs::remove(link);
+    fs::rename(aside, link);
+  };
+  const auto remove_link = [](const std::string& link, const std::string&) { fs::remove(link); };
+  const Case cases[] = {
+      {"the log, linked from where it was moved",
+       "-wal",
+       move_aside,
+       {"world.sqlite-wal is a link", "Put the file that it leads to"},
+       put_back,
+       "last"},
+      {"a link to nothing for the log",
+       "-wal",
+       [](auto&, auto&) {},
+       {"world.sqlite-wal is a link", "leads to nothing", "remove the link"},
+       remove_link,
+       "first"},
+      {"a link to an empty file for the log",
+       "-wal",
+       [](auto&, const std::string& aside) { ASSERT_EQ(write_file(aside, ""), std::nullopt); },
+       {"world.sqlite-wal is a link", "leads to an empty file", "remove the link"},
+       remove_link,
+       "first"},
+      {"a link to nothing for the index",
+       "-shm",
+       [](const std::string& link, auto&) { fs::remove(link); },
+       {"world.sqlite-shm is a link", "remove the link"},
+       remove_link,
+       "last"},
+      {"a link to an empty file for the index",
+       "-shm",
+       [](const std::string& link, const std::string& aside) {
+         fs::remove(link);
+         ASSERT_EQ(write_file(aside, ""), std::nullopt);
+       },
+       {"world.sqlite-shm is a link", "remove the link"},
+       remove_link,
+       "last"},
+  };
+  for (const auto& [what, file, make, message, mend, seen_after] : cases) {
+    WorldFolder world(temporary.path_of(what));
+    leave(world, Left::shut_down, "first");
+    // A log only where the world is read with one.
+    if (std::string_view(seen_after) == "last") leave(world, Left::killed, "last");
+    const std::string link = world.path_of(cat("world.sqlite", file)), aside = temporary.path_of(cat(what, " aside"));
+    make(link, aside);
+    fs::create_symlink(aside, link);
+    SCOPED_TRACE(what);
+    std::vector<std::string> expected = message;
+    expected.push_back(link);
+    expect_refused(world, expected);
+    mend(link, aside);
+    EXPECT_EQ(Database(world).read_block(kNodes, kBlock), seen_after);
+  }
+}
+
+// Many blocks of noise at height y.
+void save_noise(const WorldFolder& world, int y) {
+  std::minstd_rand random(y);
+  Database database(world);
+  for (int x = 0; x < 40; ++x) {
+    std::string noise(3000, ' ');
+    for (char& letter : noise) letter = char(random());
+    database.write_block(kNodes, {x, y, 0}, noise);
+  }
+  database.commit();
+}
+
+// Another world's log beside a database makes it read as damaged. The refusal names the log, and moving the log away
+// opens the world as the database holds it.
+TEST_F(Storage, ALogThatIsNotTheDatabasesOwnIsBlamedWithTheWayOut) {
+  WorldFolder other(temporary.path_of("other"));
+  save_noise(other, 5);
+  leave(other, Left::killed, "of the other world");
+
+  WorldFolder world(temporary.path_of("this world"));
+  save_many_blocks(world);
+  leave(world, Left::shut_down, "own");
+  save_noise(world, 1);
+  const std::string database = world.path_of("world.sqlite"), log = cat(database, "-wal");
+  ASSERT_EQ(write_file(log, read_file(other.path_of("world.sqlite-wal")).value()), std::nullopt);
+  expect_refused(world, {cat(database, ": the database is damaged"),
+                         cat("move the log away to open the world as ", database, " holds it")});
+
+  std::filesystem::rename(log, temporary.path_of("log moved away"));
+  EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "own");
 }
 
 }  // namespace

@@ -108,24 +108,29 @@ TEST(Kills, AKillAtAnyPointOfAnySaveLeavesTheDatabaseAndTheFilesAtOneMoment) {
     ASSERT_EQ(world.program.finish().status, 0);
   }
 
-  int kills = 0;
-  for (const char* point : {"before_commit", "after_commit", "after_files"}) {
-    for (int commit = 1;; ++commit) {
-      const std::string kill = cat(point, ":", commit), folder = folders.path_of(kill);
-      std::filesystem::copy(prepared, folder, std::filesystem::copy_options::recursive);
-      WorldProgram world(folder, {cat("HOLLOWDEEP_KILL_IN_SAVE=", kill)});
-      for (const std::string& line : kAnnPlays) world.program.send(line);
-      const int status = world.program.finish().status;
-      if (status == 0) break;
-      ASSERT_EQ(status, -SIGKILL) << kill;
+  // Plain, and with the database moved elsewhere and linked back, which keeps its log beside where it leads.
+  for (const bool linked : {false, true}) {
+    int kills = 0;
+    for (const char* point : {"before_commit", "after_commit", "after_files"}) {
+      for (int commit = 1;; ++commit) {
+        const std::string kill = cat(point, ":", commit, linked ? ", linked" : ""), folder = folders.path_of(kill);
+        std::filesystem::copy(prepared, folder, std::filesystem::copy_options::recursive);
+        if (linked) link_database(folder, folders.path_of(cat(kill, " database")));
+        WorldProgram world(folder, {cat("HOLLOWDEEP_KILL_IN_SAVE=", point, ":", commit)});
+        for (const std::string& line : kAnnPlays) world.program.send(line);
+        const int status = world.program.finish().status;
+        if (status == 0) break;
+        ASSERT_EQ(status, -SIGKILL) << kill;
 
-      ++kills;
-      expect_one_moment(holdings_of_ann(folder), kill);
-      std::filesystem::remove_all(folder);
+        ++kills;
+        expect_one_moment(holdings_of_ann(folder), kill);
+        std::filesystem::remove_all(folder);
+      }
     }
+    // The start, the three saves asked for, the steps' own and the shutdown, each at three points.
+    EXPECT_GE(kills, 3 * 5) << linked;
+    std::cout << kills << " kills in saves" << (linked ? " of a linked world" : "") << ", each leaving one moment\n";
   }
-  // The start, the three saves asked for, the steps' own and the shutdown, each at three points.
-  EXPECT_GE(kills, 3 * 5);
 }
 
 // The book is handed out after the save file of that step has been written.
@@ -250,6 +255,9 @@ TEST(Kills, TwoPlayersKilledAtRandomMomentsAndInsideSavesNeitherLoseNorGainAnyth
       for (const std::string& line : equip(player)) world.program.send(line);
     ASSERT_EQ(world.program.finish().status, 0);
   }
+  // The same runs on a database kept elsewhere and linked back.
+  const TemporaryFolder elsewhere;
+  if (from_environment("HOLLOWDEEP_LINKED", 0)) link_database(folder.path(), elsewhere.path());
   const Totals all{.cobble = 40, .books = 2, .ectoplasm_and_mana = 10};
   constexpr const char* kPoints[] = {"before_commit", "after_commit", "after_files"};
 

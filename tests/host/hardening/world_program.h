@@ -1,5 +1,7 @@
 #pragma once
 
+#include <filesystem>
+
 #include "engine/base/text.h"
 #include "host/json.h"
 #include "tests/support/running_program.h"
@@ -24,6 +26,18 @@ class WorldProgram {
   RunningProgram program;
   const std::string ready;  // "" if it ended before it was ready
 };
+
+// Moves world.sqlite, with SQLite's files beside it, into `elsewhere`, and puts a link to it in its place, as an
+// operator who keeps the database on another disk does.
+inline void link_database(const std::string& folder, const std::string& elsewhere) {
+  namespace fs = std::filesystem;
+  fs::create_directories(elsewhere);
+  for (const char* suffix : {"", "-wal", "-shm"}) {
+    const std::string from = cat(folder, "/world.sqlite", suffix);
+    if (fs::exists(from)) fs::rename(from, cat(elsewhere, "/world.sqlite", suffix));
+  }
+  fs::create_symlink(cat(elsewhere, "/world.sqlite"), cat(folder, "/world.sqlite"));
+}
 
 // By item name, over every list of an `inv` reply.
 inline NameMap<int> items_in(const Json& inventory) {
