@@ -44,12 +44,14 @@ NodePos Shaft::current_pos() const {
   std::pmr::unordered_set<NodePos, NodePosHash> visited(&memory);
   Pipe here = Pipe::none;  // the miner
   for (NodePos end = miner_;;) {
+    Pipe next = Pipe::none;
     const auto onward = std::ranges::find_if(kWalk, [&](NodePos way) {
-      return leads_on(here, way, pipe_at(end + way)) && visited.insert(end + way).second;
+      next = pipe_at(end + way);
+      return leads_on(here, way, next) && visited.insert(end + way).second;
     });
     if (onward == std::end(kWalk)) return end;
     end += *onward;
-    here = pipe_at(end);
+    here = next;
   }
 }
 
