@@ -113,6 +113,11 @@ ItemEntity* spawn_item(Engine& engine, Vec3 pos, const ItemStack& stack) {
   return entity;
 }
 
+void blast_node(Engine& engine, NodePos pos) {
+  spill_lists(engine, pos, engine.map.read_meta(pos));
+  engine.actions.remove_node(pos);
+}
+
 ItemAction item_eat(Engine& engine, int points, std::string_view replacement) {
   return [&engine, points, left = ItemStack(replacement)](ItemStack& stack, Player& eater, const Pointed&) {
     const std::string eaten = stack.name;
@@ -135,11 +140,19 @@ Actions builtin_actions(Engine& engine) {
       .place_node = bound(place_node),
       .rotate_and_place = bound(rotate_and_place),
       .remove_node = [&engine](NodePos pos) { engine.map.set(pos, Node{kAir}); },
+      .blast_node = bound(blast_node),
       .spawn_item = bound(spawn_item),
       .register_alias = [&engine](std::string_view alias,
                                   std::string_view target) { engine.items.add_alias(alias, target); },
       .item_eat = bound(item_eat),
   };
+}
+
+void spill_lists(Engine& engine, NodePos pos, const NodeMeta& meta) {
+  const auto scatter = [&] { return engine.random.between(-5, 5) / 10.0; };
+  for (const Inventory::List& list : meta.inventory().lists())
+    for (const ItemStack& stack : list.slots)
+      if (!stack.empty()) engine.actions.spawn_item(pos.centre() + Vec3{scatter(), 0, scatter()}, stack);
 }
 
 }  // namespace hollowdeep

@@ -6,6 +6,7 @@ namespace hollowdeep {
 
 class Engine;
 class ItemEntity;
+class NodeMeta;
 class Object;
 
 // The engine's own ways of doing things. The engine and all units call through these slots, so a game may replace one,
@@ -30,6 +31,10 @@ struct Actions {
   ItemAction rotate_and_place;
 
   std::function<void(NodePos pos)> remove_node;
+
+  // Removes a node as a blast does, with nobody to dig it: what its inventory lists hold spills where it stood, as a
+  // dug container spills it, and the node goes through remove_node. What the node itself drops is the blast's rule.
+  std::function<void(NodePos pos)> blast_node;
   std::function<ItemEntity*(Vec3 pos, const ItemStack& stack)> spawn_item;
   std::function<void(std::string_view alias, std::string_view target)> register_alias;
 
@@ -38,5 +43,8 @@ struct Actions {
 };
 
 Actions builtin_actions(Engine& engine);
+
+// Scatters every stack of the meta's inventory lists around the middle of the node, as dropped items.
+void spill_lists(Engine& engine, NodePos pos, const NodeMeta& meta);
 
 }  // namespace hollowdeep

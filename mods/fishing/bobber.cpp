@@ -7,8 +7,8 @@ constexpr std::string_view kSmallFish[] = {"fishing:fish_raw"};
 constexpr std::string_view kBigFish[] = {"fishing:pike", "fishing:shark"};
 
 constexpr Bait kBaits[] = {
-    {"fishing:bait_worm", "fishing:bobber_entity", "fishing_bobber.png", kSmallFish, true},
-    {"fishing:fish_raw", "fishing:bobber_entity_shark", "fishing_bobber_shark.png", kBigFish, false},
+    {"fishing:bait_worm", "fishing:bobber_entity", "fishing_bobber.png", kSmallFish},
+    {"fishing:fish_raw", "fishing:bobber_entity_shark", "fishing_bobber_shark.png", kBigFish},
 };
 
 constexpr double kFloatHeight = 45.0 / 64;  // above the centre of the water node
@@ -56,7 +56,7 @@ class Bobber : public Entity {
     remove();
   }
 
-  std::string owner;  // "" lets anyone reel it in
+  std::string owner;  // the caster; "" lets anyone reel it in
 
  private:
   bool answers_to(const Player* player) const { return owner.empty() || owner == player->name(); }
@@ -104,7 +104,7 @@ void cast_bobber(Fishing& fishing, Player& caster, const Bait& bait, NodePos wat
 
   auto* bobber = as<Bobber>(objects.spawn(bait.bobber, raised(water, kFloatHeight)));
   if (!bobber) return;
-  if (bait.owned) bobber->owner = caster.name();
+  bobber->owner = caster.name();
   fishing.placed_bobbler[caster] = bobber->id();
 }
 

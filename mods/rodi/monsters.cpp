@@ -22,7 +22,7 @@ void fling_into_hollow(Engine& engine, Player& victim, Vec3 from) {
 
   const Area hollow = Area::around(node_at(victim.pos()), 1);
   engine.map.load(hollow);
-  for (const NodePos pos : hollow) engine.actions.remove_node(pos);
+  for (const NodePos pos : hollow) engine.actions.blast_node(pos);
   victim.set_hp(int(std::ceil(victim.hp() * 0.25)), {.cause = "mob"});
 }
 

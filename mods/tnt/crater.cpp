@@ -38,7 +38,7 @@ class Crater {
       if (def.id == kAir || def.id == kIgnore || contains(def.name, "tnt")) continue;
       for (const std::string& drop : engine_.items.node_drops(def.name, "", engine_.random))
         if (engine_.random.chance(kDropChance)) engine_.actions.spawn_item(point, drop);
-      engine_.actions.remove_node(node_at(point));
+      engine_.actions.blast_node(node_at(point));
     }
   }
 

@@ -173,6 +173,7 @@ TEST_F(Miner, WaitsAtUnloadedGround) {
 TEST_F(Miner, ThatWouldDigItselfAwayStaysWithItsDrill) {
   fit("zutools:diamond_drill");
   world.set(kMiner.above(), kMiningPipe);
+  world.meta(kMiner.above()).set("builder", "ann");
   run(2);
   EXPECT_TRUE(world.holds(kMiner, "miner"));
   EXPECT_EQ(world.slot("drill", kMiner), "zutools:diamond_drill");
@@ -314,32 +315,175 @@ TEST(MinerOfAnotherPlayer, SpillsWhatAChestOrFurnaceHeld) {
               testing::IsSupersetOf({"default:cobble 5", "default:diamond 7", "default:furnace"}));
 }
 
-// Anyone may fit out ann's miner, but pipes that bob lays from it do not lead it to dig for ann where bob likes.
-TEST(MinerOfAnotherPlayer, GoesNoFurtherAlongPipesThatAnotherPlayerLaid) {
-  constexpr NodePos kAnnsMiner{0, 0, 0}, kAnnsChest{4, 0, 0};
+void fit_miner(MachineWorld& world, NodePos miner, int pipes = 10) {
+  world.put("pipe", {kMiningPipe, pipes}, miner);
+  world.put("drill", {"zutools:diamond_drill"}, miner);
+}
+
+// Each second, with energy for it.
+void run_miners(MachineWorld& world, std::initializer_list<NodePos> miners, int runs) {
+  for (; runs > 0; --runs) {
+    for (const NodePos miner : miners) world.meta(miner).set_int("energy", 240);
+    world.step(1);
+  }
+}
+
+void sneak_place(TestPlayer& player, const ItemStack& stack, NodePos on, NodePos face = {0, 1, 0}) {
+  player->controls.sneak = true;
+  player.place(stack, on, face);
+  player->controls.sneak = false;
+}
+
+// Who lays each of the five pipes that run from the top of ann's miner to the top of what she placed at (4,0,0).
+struct Route {
+  const char* what;
+  std::function<void(MachineWorld&, TestPlayer& ann, TestPlayer& bob)> lay;
+  NodePos digs;  // where her miner lays its next pipe, where it may dig
+};
+
+constexpr NodePos kAnnsMiner{0, 0, 0}, kTarget{4, 0, 0}, kOneShort{3, 0, 0}, kReincarnator{10, 0, 0};
+
+// Nobody else can lead ann's miner to dig in her stead what only she may dig, and take it from the top of her miner.
+TEST(MinerOfAnotherPlayer, FollowsOnlyPipesThatItOrItsPlacerLaid) {
+  const auto lay = [](TestPlayer& first, TestPlayer& last) {
+    sneak_place(first, kMiningPipe, kAnnsMiner);
+    for (int x = 0; x < kTarget.x; ++x)
+      sneak_place(x + 1 < kTarget.x ? first : last, kMiningPipe, {x, 1, 0}, {1, 0, 0});
+  };
+  const auto set_pipes = [](MachineWorld& world, int from_x) {
+    for (int x = from_x; x <= kTarget.x; ++x) world.set({x, 1, 0}, kMiningPipe);
+  };
+  const Route kRoutes[] = {
+      {"ann's pipes", [&](auto&, auto& ann, auto&) { lay(ann, ann); }, kTarget},
+      {"bob's pipes", [&](auto&, auto&, auto& bob) { lay(bob, bob); }, kAnnsMiner.below()},
+      {"ann's pipes, the last of them bob's", [&](auto&, auto& ann, auto& bob) { lay(ann, bob); }, kOneShort},
+      {"bob's pipes, to one that his miner laid",
+       [&](auto& world, auto&, auto& bob) {
+         sneak_place(bob, "default:cobble", kTarget);
+         sneak_place(bob, "ampforge:miner", kTarget.above());
+         const NodePos his = kTarget.above(2);
+         fit_miner(world, his, 1);
+         run_miners(world, {his}, 3);
+         ASSERT_TRUE(world.holds(kTarget.above(), "mining_pipe"));
+         sneak_place(bob, kMiningPipe, kAnnsMiner);
+         for (int x = 0; x + 1 < kTarget.x; ++x) sneak_place(bob, kMiningPipe, {x, 1, 0}, {1, 0, 0});
+       },
+       kAnnsMiner.below()},
+      {"pipes that no player laid", [&](auto& world, auto&, auto&) { set_pipes(world, 0); }, kAnnsMiner.below()},
+      {"ann's pipes, the last of them no player's",
+       [&](auto& world, auto& ann, auto&) {
+         sneak_place(ann, kMiningPipe, kAnnsMiner);
+         for (int x = 0; x + 1 < kTarget.x; ++x) sneak_place(ann, kMiningPipe, {x, 1, 0}, {1, 0, 0});
+         set_pipes(world, kTarget.x);
+       },
+       kOneShort},
+  };
+  struct Target {
+    const char* node;
+    bool near_reincarnator = false;
+  };
+  const Target kTargets[] = {
+      {"default:chest_locked"}, {"default:beacon_off"}, {"default:teleport"}, {"default:cobble", true}};
+
+  for (const Target& target : kTargets) {
+    for (const Route& route : kRoutes) {
+      SCOPED_TRACE(cat(route.what, " to ann's ", target.node));
+      MachineWorld world;
+      auto ann = world.join("ann");
+      auto bob = world.join("bob");
+      sneak_place(ann, target.node, kTarget.below());
+      sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+      route.lay(world, ann, bob);
+      ASSERT_TRUE(world.holds(kTarget.above(), "mining_pipe"));
+      if (target.near_reincarnator) world.set(kReincarnator, "ghosts:reincarnator");
+      fit_miner(world, kAnnsMiner);
+
+      run_miners(world, {kAnnsMiner}, 3);
+      const NodePos from_reincarnator = route.digs - kReincarnator;
+      const bool guarded =
+          target.near_reincarnator &&
+          std::max({std::abs(from_reincarnator.x), std::abs(from_reincarnator.y), std::abs(from_reincarnator.z)}) <= 7;
+      EXPECT_EQ(world.holds(route.digs, "mining_pipe"), !guarded);
+      EXPECT_EQ(world.node(kTarget) == target.node, route.digs != kTarget || guarded);
+    }
+  }
+}
+
+// Whoever lays a pipe on top of a working miner, its next dig goes on down its own shaft, and pulling the shaft back
+// leaves a pipe of bob's where he laid it.
+TEST(MinerOfAnotherPlayer, KeepsItsShaftUnderAPipeLaidOnItsTop) {
   for (const bool bob_lays : {true, false}) {
-    SCOPED_TRACE(bob_lays ? "bob lays the pipes" : "ann lays the pipes");
+    SCOPED_TRACE(bob_lays ? "bob lays it" : "ann lays it");
     MachineWorld world;
     auto ann = world.join("ann");
     auto bob = world.join("bob");
-    ann.place({"default:chest_locked"}, kAnnsChest.below());
-    ann->controls.sneak = true;
-    ann.place({"ampforge:miner"}, kAnnsMiner.below());
-    ann->controls.sneak = false;
-    world.put("pipe", {kMiningPipe, 10}, kAnnsMiner);
-    world.put("drill", {"zutools:diamond_drill"}, kAnnsMiner);
+    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+    fit_miner(world, kAnnsMiner);
+    run_miners(world, {kAnnsMiner}, 4);
+    ASSERT_TRUE(world.holds(kAnnsMiner.below(2), "mining_pipe"));
 
-    TestPlayer& layer = bob_lays ? bob : ann;
-    layer->controls.sneak = true;
-    layer.place({kMiningPipe}, kAnnsMiner);
-    for (int x = 0; x < kAnnsChest.x; ++x) layer.place({kMiningPipe}, {x, 1, 0}, {1, 0, 0});
-    layer->controls.sneak = false;
-    ASSERT_TRUE(world.holds(kAnnsChest.above(), "mining_pipe"));
+    sneak_place(bob_lays ? bob : ann, kMiningPipe, kAnnsMiner);
+    run_miners(world, {kAnnsMiner}, 2);
+    EXPECT_TRUE(world.holds(kAnnsMiner.below(3), "mining_pipe"));
+    EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, 7);
 
-    run_miner(world, kAnnsMiner);
-    EXPECT_EQ(world.node(kAnnsChest) == "default:chest_locked", bob_lays);
-    EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, bob_lays ? 10 : 9);
+    world.inventory(kAnnsMiner).clear("drill");
+    run_miners(world, {kAnnsMiner}, 1);
+    EXPECT_EQ(world.node(kAnnsMiner.below()), "air");
+    EXPECT_EQ(world.holds(kAnnsMiner.above(), "mining_pipe"), bob_lays);
+    EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, bob_lays ? 10 : 11);
   }
+}
+
+// Side by side, neither miner's shaft leads the other, and pulling one back leaves the other.
+TEST(MinerOfAnotherPlayer, KeepsToItsOwnShaftBesideAnother) {
+  constexpr NodePos kBobsMiner = kAnnsMiner + NodePos{1, 0, 0};
+  MachineWorld world;
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+  sneak_place(bob, "ampforge:miner", kBobsMiner.below());
+  for (const NodePos miner : {kAnnsMiner, kBobsMiner}) fit_miner(world, miner);
+  run_miners(world, {kAnnsMiner, kBobsMiner}, 6);
+  for (const NodePos miner : {kAnnsMiner, kBobsMiner}) {
+    EXPECT_TRUE(world.holds(miner.below(3), "mining_pipe"));
+    EXPECT_EQ(world.slot("pipe", miner).count, 7);
+  }
+
+  world.inventory(kAnnsMiner).clear("drill");
+  world.inventory(kBobsMiner).clear("pipe");
+  run_miners(world, {kAnnsMiner}, 1);
+  EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, 10);
+  for (int depth = 1; depth <= 3; ++depth) {
+    EXPECT_EQ(world.node(kAnnsMiner.below(depth)), "air");
+    EXPECT_TRUE(world.holds(kBobsMiner.below(depth), "mining_pipe"));
+  }
+}
+
+// A miner of an older world laid its pipes without a record of them. Its shaft still goes on, down and along its bend
+// towards an ore, and still comes back; unrecorded pipes beside or on top of a miner lead nowhere.
+TEST(MinerOfAnotherPlayer, GoesOnWithAShaftThatItLaidBeforePipesWereRecorded) {
+  MachineWorld world;
+  auto ann = world.join("ann");
+  sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+  for (const NodePos pipe : {kAnnsMiner.below(), kAnnsMiner.below(2), kAnnsMiner.below(2) + NodePos{1, 0, 0}})
+    world.set(pipe, kMiningPipe);
+  for (const NodePos pipe : {kAnnsMiner.above(), kAnnsMiner + NodePos{0, 0, 1}}) world.set(pipe, kMiningPipe);
+  const NodePos ore = kAnnsMiner.below(2) + NodePos{2, 0, 0};
+  world.set(ore, "default:gold");
+  fit_miner(world, kAnnsMiner);
+  world.put("scanner", {"ampforge:od_scanner"}, kAnnsMiner);
+
+  run_miners(world, {kAnnsMiner}, 2);
+  EXPECT_EQ(world.node(ore), "air") << "reached along the bend, and the shaft pulled back";
+  EXPECT_EQ(world.slot("pipe", kAnnsMiner).count, 13);
+  EXPECT_EQ(world.node(kAnnsMiner.below()), "air");
+  for (const NodePos pipe : {kAnnsMiner.above(), kAnnsMiner + NodePos{0, 0, 1}})
+    EXPECT_TRUE(world.holds(pipe, "mining_pipe"));
+
+  world.inventory(kAnnsMiner).clear("scanner");
+  run_miners(world, {kAnnsMiner}, 2);
+  EXPECT_TRUE(world.holds(kAnnsMiner.below(), "mining_pipe")) << "digs down, not from the pipes beside it";
 }
 
 }  // namespace

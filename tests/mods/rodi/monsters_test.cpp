@@ -78,14 +78,24 @@ TEST_F(Night, SettingsKeepMonstersAway) {
   EXPECT_EQ(count("skeleton"), 0);
 }
 
+// The hollow is blasted out, so that a container there spills what it held.
 TEST_F(Night, ALoneWormholeFlingsItsVictimIntoAHollow) {
+  std::vector<NodePos> blasted;
+  engine().actions.blast_node = [&, blast = engine().actions.blast_node](NodePos pos) {
+    blasted.push_back(pos);
+    blast(pos);
+  };
   Mob& wormhole = spawn("wormhole", 1);
   for (const int hp : {5, 2, 1, 1}) {
     const Vec3 before = ann->pos();
+    blasted.clear();
     attack_ann(wormhole);
     EXPECT_EQ(ann->hp(), hp);
     EXPECT_NE(ann->pos(), before);
-    for (const NodePos pos : Area::around(node_at(ann->pos()), 1)) EXPECT_EQ(node(pos), "air");
+    std::vector<NodePos> hollow;
+    for (const NodePos pos : Area::around(node_at(ann->pos()), 1)) hollow.push_back(pos);
+    for (const NodePos pos : hollow) EXPECT_EQ(node(pos), "air");
+    EXPECT_THAT(blasted, UnorderedElementsAreArray(hollow));
   }
 }
 

@@ -48,11 +48,30 @@ TEST_F(Fishing, AWormCatchesAFishForItsOwnerWhoStrikesInTime) {
   EXPECT_EQ(ann.count(kWorm), 1);
 }
 
-TEST_F(Fishing, AFishCatchesABigOne) {
+// Another player near the line neither takes the catch or the bait nor keeps the line out for the caster.
+TEST_F(Fishing, AFishCatchesABigOneForTheOneWhoCast) {
+  constexpr char kSharkBobber[] = "fishing:bobber_entity_shark";
+  auto bob = join("bob");
+  const auto bob_holds = [&] {
+    return bob.count("fishing:pike") + bob.count("fishing:shark") + bob.count("fishing:fish_raw");
+  };
   cast("fishing:fish_raw");
+  const Entity& bobber = *entities(kSharkBobber).at(0);
+  bob.punch(bobber);
+  ASSERT_THAT(entities(kSharkBobber), SizeIs(1));
   wait_for_bite();
-  ann.punch(*entities("fishing:bobber_entity_shark").at(0));
+  bob.punch(bobber);
+  bob.rightclick(bobber);
+  EXPECT_EQ(bob_holds(), 0);
+  ASSERT_THAT(entities(kSharkBobber), SizeIs(1));
+  ann.punch(bobber);
   EXPECT_THAT(ann->inventory.get("main", 2).name, AnyOf("fishing:pike", "fishing:shark"));
+
+  cast("fishing:fish_raw");
+  ann.go_to({30, -0.5, 0});
+  step();
+  EXPECT_THAT(entities(kSharkBobber), IsEmpty());
+  EXPECT_EQ(bob_holds(), 0);
 }
 
 TEST_F(Fishing, OnlyBaitAndWaterMakeACastAndTheBobberNeedsItsAngler) {

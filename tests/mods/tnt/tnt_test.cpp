@@ -1,5 +1,6 @@
 #include "mods/tnt/tnt.h"
 
+#include "mods/default/player/inventory_names.h"
 #include "tests/support/test_world.h"
 
 namespace hollowdeep::tnt {
@@ -89,6 +90,78 @@ TEST_F(Explosives, ABlastWithoutAnEffectorThrowsButDoesNotHurt) {
   boom(world.default_(), {0, 9.5, 0}, nullptr, 4);
   world.step();
   EXPECT_GT(ann->pos().y, 10);
+}
+
+// A container that a blast reaches is gone, and what it held lies about as if it had been dug. The starter chest
+// withstands it, as does the wormhole chest, whose lists are each player's own; Wikki's slots are the player's too.
+TEST(Blast, SpillsWhatEachKindOfContainerHeld) {
+  constexpr NodePos kBeside{2, 0, 0};
+  struct Contents {
+    const char* node;
+    std::vector<std::pair<std::string, ItemStack>> lists;  // "" names ann's own list of the same name
+    bool removed = true;
+  };
+  const Contents kKinds[] = {
+      {"default:chest", {{"main", "default:diamond 10"}, {"main", "default:gold_ingot 7"}}},
+      {"default:chest_locked", {{"main", "default:diamond 10"}}},
+      {"default:shared_chest", {{"main", "default:diamond 10"}}},
+      {"default:chest_dungeon", {{"main", "default:diamond 10"}}},
+      {"default:furnace",
+       {{"fuel", "default:gold_ingot 7"}, {"src", "default:diamond 2"}, {"gdst", "default:diamond 3"}}},
+      {"ampforge:macerator",
+       {{"src", "default:diamond 4"}, {"dst", "default:gold_ingot 9"}, {"components", "ampforge:overclock 2"}}},
+      {"ampforge:miner",
+       {{"pipe", "ampforge:mining_pipe 20"}, {"drill", "zutools:diamond_drill"}, {"discharge", "ampforge:re_battery"}}},
+      {"default:enchantment_table", {{"itm", "default:diamond 5"}}},
+      {"default:wormhole_chest", {{"", "default:diamond 10"}}, false},
+      {"default:wikki", {{"", "default:diamond 1"}}},
+      {"ruzevavi:chest", {{"", "default:apple 30"}}, false},
+  };
+  for (const Contents& kind : kKinds) {
+    SCOPED_TRACE(kind.node);
+    TestWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    bob.place(kind.node, kBeside.below());
+    ASSERT_EQ(world.node(kBeside), kind.node);
+
+    Inventory& wikki = *world.engine().detached.find(summon_inventory_name(*ann));
+    const std::string wikki_list = wikki.lists().front().name;
+    for (const auto& [list, stack] : kind.lists) {
+      if (!list.empty())
+        world.inventory(kBeside).add(list, stack);
+      else if (std::string_view(kind.node) == "default:wikki")
+        wikki.add(wikki_list, stack);
+      else if (std::string_view(kind.node) == "ruzevavi:chest")
+        ann.rightclick(kBeside);
+      else
+        ann->inventory.add("wormhole", stack);
+    }
+    ann.go_to({-40, -0.5, 0});
+    bob.go_to({40, -0.5, 0});
+
+    const auto held = [&](std::string_view item) {
+      int count = 0;
+      const auto add = [&](const ItemStack& stack) { count += stack.name == item ? stack.count : 0; };
+      const auto add_all = [&](const Inventory* inventory) {
+        if (inventory)
+          for (const Inventory::List& list : inventory->lists()) std::ranges::for_each(list.slots, add);
+      };
+      for (const std::string& dropped : world.dropped_items()) add(ItemStack(dropped));
+      if (world.node(kBeside) == kind.node) add_all(&world.inventory(kBeside));
+      add_all(&ann->inventory);
+      add_all(&wikki);
+      add_all(world.engine().detached.find(starter_supply_name(*ann)));
+      return count;
+    };
+    std::map<std::string, int> before;
+    for (const auto& [list, stack] : kind.lists) before[stack.name] = held(stack.name);
+
+    boom(world.default_(), {0, 0, 0}, &*ann, 4);
+    world.step(0.5);
+    EXPECT_EQ(world.node(kBeside) != kind.node, kind.removed);
+    for (const auto& [item, count] : before) EXPECT_EQ(held(item), count) << item;
+  }
 }
 
 // Hangs where it is put, as a marker does, and takes no harm.
