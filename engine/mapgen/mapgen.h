@@ -40,7 +40,9 @@ class Mapgen final : public BlockSource {
   // node or through a VoxelBuffer over `chunk.area`. Land that is not generated yet stays "ignore" to a hook.
   void on_generated(std::function<void(const Chunk& chunk)> hook);
 
-  // Places every decoration once more, with fresh draws. Structures that would reach out of the buffer are left out.
+  // Places every decoration once more, with draws other than the first pass's. Like all of generation they follow from
+  // the map seed and the place alone: here the buffer's lowest corner. Structures that would reach out of the buffer
+  // are left out.
   void decorate(VoxelBuffer& buffer);
 
   std::string biome_at(NodePos pos);             // of the column; "" where there is none
