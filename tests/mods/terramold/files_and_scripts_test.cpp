@@ -234,5 +234,20 @@ TEST_F(Editing, ScriptsReachTheEditorTheEngineAndTheSavedFields) {
   EXPECT_EQ(say("//l print(1)"), "this command can only be run by the server administrator");
 }
 
+// The map loads and buffers whole blocks, so the limit counts what the blocks that a region touches hold.
+TEST_F(Editing, TheSizeLimitSaysThatItCountsWholeMapBlocks) {
+  struct Case {
+    const char* corners;
+    const char* held;
+  };
+  for (const auto& [corners, held] : {Case{"{x=0, y=-200, z=0}, {x=399, y=199, z=399}", "66560000"},  // 64,000,000
+                                      Case{"{x=-1, y=0, z=0}, {x=0, y=3999, z=999}", "129024000"}}) {
+    EXPECT_EQ(say(cat("//skrit terramold.set(", corners, ", 'test:A')")),
+              cat("code error: line 1: the region is too large: its map blocks (16 nodes a side) hold ", held,
+                  " nodes, and at most 64000000 can be edited at once"));
+    EXPECT_EQ(world.node({0, 0, 0}), "air");
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::terramold
