@@ -118,7 +118,9 @@ void Mapgen::on_generated(std::function<void(const Chunk&)> hook) { state_->chun
 
 void Mapgen::decorate(VoxelBuffer& buffer) {
   if (state_->flat) return;
-  state_->generator().decorate(buffer, seed_at(state_->seed, Draws::second_pass, buffer.area().min));
+  // The salt is the one with which the land around a new world's start has always been decorated again.
+  constexpr std::int64_t kSalt = 1;
+  state_->generator().decorate(buffer, seed_at(mix_seed(state_->seed, kSalt), Draws::second_pass, buffer.area().min));
 }
 
 std::string Mapgen::biome_at(NodePos pos) {
