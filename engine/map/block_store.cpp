@@ -120,10 +120,22 @@ void BlockStore::generate(std::vector<BlockPos> wanted) {
   generating_ = true;
   log_.guard("map generation", [&] { source_->generate(map_, wanted); });
   generating_ = false;
+  for (const BlockPos pos : std::exchange(arrivals_, {}))
+    if (const Block* block = blocks_.find(pos)) weigh(*block);
+}
+
+void BlockStore::weigh(const Block& block) {
+  intake_.bytes += sizeof(Block) + (block.nodes.uniform() ? 0 : kBlockVolume * sizeof(std::uint32_t));
 }
 
 void BlockStore::admit(std::unique_ptr<Block> block) {
   Block& admitted = blocks_.insert(std::move(block));
+  ++intake_.blocks;
+  // New land is weighed once the chunk hooks have written into it, which fills many blocks of plain air or stone.
+  if (generating_)
+    arrivals_.push_back(admitted.pos);
+  else
+    weigh(admitted);
   linger(admitted);
   watcher_.arrived(admitted);
 }

@@ -21,6 +21,7 @@ class BlockStore {
   BlockStore(Map& map, BlockTable& blocks, Database& database, const Clock& clock, const Log& log, Watcher watcher);
 
   void set_source(BlockSource* source) { source_ = source; }
+  Map::Intake intake() const { return intake_; }
   bool generating() const { return generating_; }
   bool is_generated(BlockPos pos) const;
   void insert_generated(BlockPos pos, std::span<const Node> cells);
@@ -43,6 +44,7 @@ class BlockStore {
   bool load_stored(BlockPos pos);
   void generate(std::vector<BlockPos> wanted);
   void admit(std::unique_ptr<Block> block);
+  void weigh(const Block& block);
   void save(Block& block);
   void unload(Block& block);
 
@@ -54,6 +56,8 @@ class BlockStore {
   Watcher watcher_;
   BlockSource* source_ = nullptr;
   bool generating_ = false;
+  Map::Intake intake_;
+  std::vector<BlockPos> arrivals_;  // while land is being generated
   std::set<BlockPos> damaged_;
   std::priority_queue<Expiry, std::vector<Expiry>, std::greater<>> expiries_;
   std::vector<BlockPos> quiet_;  // changed and inactive when last looked for

@@ -236,4 +236,6 @@ std::size_t Map::loaded_blocks() const { return state_->blocks.size(); }
 
 std::size_t Map::active_blocks() const { return state_->active.count(); }
 
+Map::Intake Map::intake() const { return state_->store.intake(); }
+
 }  // namespace hollowdeep

@@ -142,6 +142,12 @@ class Map {
   void save();      // hands every changed block to the database
   std::size_t loaded_blocks() const;
   std::size_t active_blocks() const;
+  // Running totals of the blocks that have come into memory, from the database or new, and roughly of what they take
+  // there: for callers that pay for the land that they make the map load.
+  struct Intake {
+    std::uint64_t blocks = 0, bytes = 0;
+  };
+  Intake intake() const;
 
  private:
   friend class VoxelBuffer;

@@ -83,7 +83,6 @@ struct Mapgen::State {
   Definitions definitions;
   std::optional<Generator> current;
   std::uint32_t looked_up_at = 0;
-  int passes_on_demand = 0;
 
   std::vector<std::function<void(std::uint64_t)>> init_hooks;
   std::vector<std::function<void(const Chunk&)>> chunk_hooks;
@@ -119,8 +118,9 @@ void Mapgen::on_generated(std::function<void(const Chunk&)> hook) { state_->chun
 
 void Mapgen::decorate(VoxelBuffer& buffer) {
   if (state_->flat) return;
-  const std::uint64_t fresh = mix_seed(state_->seed, ++state_->passes_on_demand);
-  state_->generator().decorate(buffer, seed_at(fresh, Draws::second_pass, buffer.area().min));
+  // The salt is the one with which the land around a new world's start has always been decorated again.
+  constexpr std::int64_t kSalt = 1;
+  state_->generator().decorate(buffer, seed_at(mix_seed(state_->seed, kSalt), Draws::second_pass, buffer.area().min));
 }
 
 std::string Mapgen::biome_at(NodePos pos) {

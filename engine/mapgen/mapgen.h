@@ -37,10 +37,13 @@ class Mapgen final : public BlockSource {
   // Runs once in each run, before any chunk hook.
   void on_init(std::function<void(std::uint64_t map_seed)> hook);
   // Runs once for each new chunk, in registration order, when the chunk stands in the map. A hook works on it node by
-  // node or through a VoxelBuffer over `chunk.area`. Land that is not generated yet stays "ignore" to a hook.
+  // node or through a VoxelBuffer over `chunk.area`. Land that is not generated yet stays "ignore" to a hook. What a
+  // hook draws comes from generators seeded with `chunk.seed`, so that the chunk does not depend on what came before.
   void on_generated(std::function<void(const Chunk& chunk)> hook);
 
-  // Places every decoration once more, with fresh draws. Structures that would reach out of the buffer are left out.
+  // Places every decoration once more, with draws other than the first pass's. Like all of generation they follow from
+  // the map seed and the place alone: here the buffer's lowest corner. Structures that would reach out of the buffer
+  // are left out.
   void decorate(VoxelBuffer& buffer);
 
   std::string biome_at(NodePos pos);             // of the column; "" where there is none

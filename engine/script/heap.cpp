@@ -54,7 +54,7 @@ Holder::~Holder() {
 void Holder::weigh(std::size_t bytes) {
   const bool grew = bytes > weight_;
   heap_->used_ += bytes - std::exchange(weight_, bytes);
-  if (grew && heap_->used_ > heap_->ceiling_) throw Error("the script uses too much memory");
+  if (grew && heap_->used_ + heap_->outside_ > heap_->ceiling_) throw Error("the script uses too much memory");
 }
 
 void Holder::dispose() {

@@ -16,8 +16,19 @@ class Heap {
  public:
   std::uint64_t next_serial() { return ++serial_; }
 
-  void limit_growth(std::size_t bytes) { ceiling_ = used_ + bytes; }
-  void lift_limit() { ceiling_ = kNoCeiling; }
+  void limit_growth(std::size_t bytes) {
+    ceiling_ = used_ + bytes;
+    outside_ = 0;
+  }
+  void lift_limit() {
+    ceiling_ = kNoCeiling;
+    outside_ = 0;
+  }
+  // Memory that a run holds outside the heap, which counts toward its limit too. False when that passes the limit.
+  bool hold_outside(std::size_t bytes) {
+    outside_ = bytes;
+    return used_ + outside_ <= ceiling_;
+  }
 
   void empty_all_holders();
 
@@ -30,7 +41,7 @@ class Heap {
   Holder* newest_ = nullptr;
   Values released_;
   bool freeing_ = false;
-  std::size_t used_ = 0, ceiling_ = kNoCeiling;
+  std::size_t used_ = 0, outside_ = 0, ceiling_ = kNoCeiling;
   std::uint64_t serial_ = 0;
 };
 

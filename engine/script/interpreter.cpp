@@ -69,7 +69,14 @@ Compiled Interpreter::compile(std::string_view code, const std::vector<std::stri
 
 Outcome Interpreter::call(const Value& function, Values arguments) {
   const bool outermost = budget_.idle();
-  if (outermost) heap_->limit_growth(budget_.limits().memory_growth);
+  if (outermost) {
+    heap_->limit_growth(budget_.limits().memory_growth);
+    if (outside_meter_) {
+      const OutsideWork now = outside_meter_();
+      outside_at_start_ = {now.steps, shared_accounts_ > 0 ? outside_at_start_.bytes : now.bytes};
+      outside_steps_paid_ = 0;
+    }
+  }
   const int callers_line = std::exchange(line_, 0);
 
   Outcome outcome;
@@ -110,6 +117,25 @@ Value Interpreter::from_data(const notation::Value& data) {
 }
 
 notation::Value Interpreter::to_data(const Value& value) { return DataCopier(budget_).copy(value, 0); }
+
+void Interpreter::meter_outside_work(std::string what, std::function<OutsideWork()> meter) {
+  outside_work_ = std::move(what);
+  outside_meter_ = std::move(meter);
+}
+
+void Interpreter::charge_outside_work() {
+  if (!outside_meter_ || budget_.idle()) return;
+  const OutsideWork now = outside_meter_();
+  const std::int64_t steps = now.steps - outside_at_start_.steps;
+  budget_.spend(steps - std::exchange(outside_steps_paid_, steps));
+  if (!heap_->hold_outside(now.bytes - outside_at_start_.bytes))
+    throw Error(cat("the script uses too much memory, with ", outside_work_));
+}
+
+Interpreter::SharedAccount::SharedAccount(Interpreter& interpreter) : interpreter_(interpreter) {
+  if (interpreter.shared_accounts_++ == 0 && interpreter.outside_meter_ && interpreter.budget_.idle())
+    interpreter.outside_at_start_.bytes = interpreter.outside_meter_().bytes;
+}
 
 Values Interpreter::invoke(const Value& function, Values arguments) {
   if (!function.function()) throw Error(cat("cannot call a ", function.type_name(), " value"));

@@ -28,6 +28,13 @@ struct Outcome {
   std::optional<std::string> error;
 };
 
+// Work that native calls make the engine do beyond their own, such as the land that they load, as totals that only
+// grow.
+struct OutsideWork {
+  std::int64_t steps = 0;  // about as long as this many steps of a script would take
+  std::size_t bytes = 0;   // what it holds in memory
+};
+
 // Global variables last from one run to the next.
 class Interpreter {
  public:
@@ -56,6 +63,23 @@ class Interpreter {
   Values invoke(const Value& function, Values arguments);
   Budget& budget() { return budget_; }
 
+  // Each run pays for what the totals grow by while it lasts: the steps among its steps, the bytes with its new tables.
+  // They are read after each native call. `what` names the work in the error.
+  void meter_outside_work(std::string what, std::function<OutsideWork()> meter);
+  void charge_outside_work();  // for native calls
+
+  // While one lives, the runs that it spans pay for the outside bytes as one run would, from its making on: for a walk
+  // of runs that keeps what each one loaded.
+  class SharedAccount {
+   public:
+    explicit SharedAccount(Interpreter& interpreter);
+    SharedAccount(const SharedAccount&) = delete;
+    ~SharedAccount() { --interpreter_.shared_accounts_; }
+
+   private:
+    Interpreter& interpreter_;
+  };
+
   // For the evaluator.
   const std::shared_ptr<Heap>& heap() const { return heap_; }
   const Value& string_methods() const { return string_methods_; }
@@ -64,6 +88,11 @@ class Interpreter {
  private:
   Budget budget_;
   std::shared_ptr<Heap> heap_;
+  std::string outside_work_;
+  std::function<OutsideWork()> outside_meter_;
+  OutsideWork outside_at_start_;  // of the run for the steps, and of the account for the bytes
+  std::int64_t outside_steps_paid_ = 0;
+  int shared_accounts_ = 0;
   std::shared_ptr<Table> globals_;
   Value string_methods_;
   int line_ = 0;

@@ -17,6 +17,7 @@ class NativeFunction final : public Function {
     Budget& budget = interpreter.budget();
     budget.spend(kNativeCallSteps);
     Values results = body_(Arguments(interpreter, name_, std::move(arguments)));
+    interpreter.charge_outside_work();
     budget.spend(std::ssize(results));
     for (const Value& result : results) budget.spend_on(result);
     return results;

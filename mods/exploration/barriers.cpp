@@ -16,11 +16,11 @@ class BarrierJobs {
  public:
   explicit BarrierJobs(Engine& engine) : engine_(engine) {}
 
-  void plan(const Area& chunk) {
+  void plan(const Chunk& chunk) {
     for (const Heights band : kBands) {
-      const Area slab = chunk.clipped_to({{-kMapLimit, band.min, -kMapLimit}, {kMapLimit, band.max, kMapLimit}});
+      const Area slab = chunk.area.clipped_to({{-kMapLimit, band.min, -kMapLimit}, {kMapLimit, band.max, kMapLimit}});
       if (slab.empty()) continue;
-      pending_.push_back({slab, band.min});
+      pending_.push_back({slab, band.min, mix_seed(chunk.seed, band.min)});
       engine_.after(kDelay, [this] { run_oldest(); });
     }
   }
@@ -33,6 +33,7 @@ class BarrierJobs {
   struct Job {
     Area slab;
     int floor;
+    std::uint64_t seed;  // of the chunk and the band, so that the layer does not depend on what was made before
   };
 
   void run_oldest() {
@@ -42,8 +43,9 @@ class BarrierJobs {
 
     const Node bedrock = engine_.items.node(kBedrock.id);
     VoxelBuffer buffer(engine_.map, job.slab);
+    Random random(job.seed);
     for (const NodePos pos : job.slab)
-      if (engine_.random.chance(kDensity) || pos.y == job.floor) buffer[pos] = bedrock;
+      if (random.chance(kDensity) || pos.y == job.floor) buffer[pos] = bedrock;
     buffer.write_to(engine_.map);
   }
 
@@ -59,7 +61,7 @@ void register_barriers(Engine& engine) {
   register_node(engine, bedrock);
 
   const auto jobs = std::make_shared<BarrierJobs>(engine);
-  engine.mapgen.on_generated([jobs](const Chunk& chunk) { jobs->plan(chunk.area); });
+  engine.mapgen.on_generated([jobs](const Chunk& chunk) { jobs->plan(chunk); });
   engine.hooks.shutdown.add([jobs] { jobs->finish(); });
 }
 

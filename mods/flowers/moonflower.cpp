@@ -37,7 +37,8 @@ void set_moonflower(Engine& engine, NodePos pos) {
   engine.map.set(pos, open ? kOpen : kClosed);
 }
 
-// All tries go to one column, each to the lowest grass in it that is still bare.
+// All tries go to one column, each to the lowest grass in it that is still bare. Every draw comes from the chunk's
+// seed, so that the chunk gets the same flowers whatever was generated before it.
 void plant_in_chunk(Engine& engine, const Chunk& chunk) {
   Random random(chunk.seed);
   const int x = random.between(chunk.area.min.x, chunk.area.max.x);
@@ -50,7 +51,7 @@ void plant_in_chunk(Engine& engine, const Chunk& chunk) {
       ground = ground.above();
       continue;
     }
-    if (engine.random.chance(kChancePerTry)) set_moonflower(engine, ground.above());
+    if (random.chance(kChancePerTry)) set_moonflower(engine, ground.above());
     --tries;
   }
 }

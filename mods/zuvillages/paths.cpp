@@ -21,9 +21,11 @@ bool needs_deck(std::string_view at_sea_level) {
 // Its positions are offsets from the village's origin, with y 0.
 class Path {
  public:
-  Path(Engine& engine, const ForcedSurface& surface, const Village& village, const Room& from, const Room& to)
+  Path(Engine& engine, const ForcedSurface& surface, const Village& village, Random& turns, const Room& from,
+       const Room& to)
       : engine_(engine),
         surface_(surface),
+        turns_(turns),
         village_(village),
         deck_y_(from.real_y),
         start_{from.x, 0, from.z},
@@ -60,7 +62,7 @@ class Path {
     at_ += step;
     ++since_turn_;
     for (const int side : {-1, 0, 1}) lay_cell(side);
-    if (engine_.random.one_in(kRandomTurnOneIn) || is_built_on(at_ + step.times(2))) {
+    if (turns_.one_in(kRandomTurnOneIn) || is_built_on(at_ + step.times(2))) {
       since_turn_ = 0;
       axis_ = other(axis_);
     }
@@ -93,6 +95,7 @@ class Path {
 
   Engine& engine_;
   const ForcedSurface& surface_;
+  Random& turns_;
   const Village& village_;
   int deck_y_;
   NodePos start_, goal_;
@@ -104,10 +107,10 @@ class Path {
 
 }  // namespace
 
-void generate_paths(Engine& engine, const ForcedSurface& surface, const Village& village,
+void generate_paths(Engine& engine, const ForcedSurface& surface, const Village& village, Random& turns,
                     std::optional<int>& turn_marker) {
   for (std::size_t i = 1; i < village.rooms.size(); ++i)
-    Path(engine, surface, village, village.rooms[i], village.rooms[i - 1]).lay(turn_marker);
+    Path(engine, surface, village, turns, village.rooms[i], village.rooms[i - 1]).lay(turn_marker);
 }
 
 }  // namespace hollowdeep::zuvillages

@@ -8,6 +8,9 @@ namespace hollowdeep::zuvillages {
 namespace {
 
 constexpr int kOneChunkIn = 20;
+constexpr int kFewest = 5, kMost = 15;  // buildings
+// A chunk's village follows from the map seed and the chunk alone, whatever was generated before it.
+constexpr std::int64_t kChunkDrawsSalt = 0x76696c6c;
 constexpr std::string_view kEditorPrivilege = "terramold";
 constexpr int kLowestSurfaceChunk = -30, kHighestNetherChunk = -5000;
 
@@ -29,7 +32,7 @@ Villages::Villages(Engine& engine, Default& default_)
       default_(default_),
       surface_(engine.items),
       seeded_(engine.map_seed()) {
-  engine.mapgen.on_generated([this](const Chunk& chunk) { consider_chunk(chunk.area); });
+  engine.mapgen.on_generated([this](const Chunk& chunk) { consider_chunk(chunk); });
   // A village wipes out whatever stands on its square, so it takes the right to edit the world.
   engine.commands.add("village", {.description = "Build a village where you stand",
                                   .privileges = {std::string(kEditorPrivilege)},
@@ -37,17 +40,22 @@ Villages::Villages(Engine& engine, Default& default_)
   engine.after(0, [&default_] { list_creative_items(default_); });
 }
 
-void Villages::build(NodePos origin, int buildings) {
+void Villages::build(NodePos origin, int buildings, Random& layout, Random& loot) {
   Engine& engine = default_.engine;
-  Village village{origin, choose_placement(engine.random, generate_rooms(engine.random, buildings))};
+  Village village{origin, choose_placement(layout, generate_rooms(layout, buildings))};
   draw_rooms_base(engine.map, surface_, village);
-  generate_paths(engine, surface_, village, turn_marker_);
-  draw_rooms(default_, village, blueprint_folder, seeded_);
+  std::optional<int> turn_marker;  // each village starts afresh, so that it does not depend on the one built before
+  generate_paths(engine, surface_, village, layout, turn_marker);
+  draw_rooms(default_, village, blueprint_folder, loot);
 }
 
-void Villages::consider_chunk(const Area& chunk) {
-  if (chunk.min.y < kLowestSurfaceChunk && chunk.max.y > kHighestNetherChunk) return;
-  if (seeded_.one_in(kOneChunkIn) && !is_over_spawn(chunk)) build(chunk.min, draw_size());
+void Villages::consider_chunk(const Chunk& chunk) {
+  const Area& area = chunk.area;
+  if (area.min.y < kLowestSurfaceChunk && area.max.y > kHighestNetherChunk) return;
+  Random draws(mix_seed(chunk.seed, kChunkDrawsSalt));
+  if (!draws.one_in(kOneChunkIn) || is_over_spawn(area)) return;
+  const int buildings = draws.between(kFewest, kMost);
+  build(area.min, buildings, draws, draws);
 }
 
 void Villages::build_at_player(const Player& player) {
@@ -55,9 +63,8 @@ void Villages::build_at_player(const Player& player) {
   const Area site = kReach.moved(origin);
   const Area at_sea_level{{site.min.x, kSeaLevel, site.min.z}, {site.max.x, kTurnClearingHeight, site.max.z}};
   for (const Area& area : {site, at_sea_level}) default_.engine.map.load(area.clipped_to(kWholeMap));
-  build(origin, draw_size());
+  const int buildings = seeded_.between(kFewest, kMost);
+  build(origin, buildings, default_.engine.random, seeded_);
 }
-
-int Villages::draw_size() { return seeded_.between(5, 15); }
 
 }  // namespace hollowdeep::zuvillages

@@ -10,6 +10,8 @@ namespace hollowdeep {
 namespace {
 
 constexpr int kSectionLength = 8;
+// The corridors of a chunk follow from the map seed and the chunk alone, whatever was generated before it.
+constexpr std::int64_t kCarvingSalt = 0x73686166;
 constexpr double kLeastBranchDistance = 250;
 
 struct Corridor {
@@ -103,11 +105,12 @@ class MineShafts {
 
   void set_map_seed(std::uint64_t seed) { map_seed_ = seed; }
 
-  void on_generated(const Area& chunk) {
+  void on_generated(const Chunk& generated) {
+    const Area& chunk = generated.area;
     if (!check_chunk(chunk)) return;
     shafts_.push_back(chunk.min + NodePos{10, 10, 10});
 
-    Random& random = engine_.random;
+    Random random(mix_seed(generated.seed, kCarvingSalt));
     const Corridor first{node_in({chunk.min + NodePos{1, 1, 1}, chunk.max}, random), random.between(0, 3),
                          random.between(1, 10)};
     VoxelBuffer buffer(engine_.map, chunk);
@@ -139,7 +142,7 @@ class MineShafts {
 void register_mine_shafts(Engine& engine) {
   const auto shafts = std::make_shared<MineShafts>(engine);
   engine.mapgen.on_init([shafts](std::uint64_t seed) { shafts->set_map_seed(seed); });
-  engine.mapgen.on_generated([shafts](const Chunk& chunk) { shafts->on_generated(chunk.area); });
+  engine.mapgen.on_generated([shafts](const Chunk& chunk) { shafts->on_generated(chunk); });
 }
 
 }  // namespace hollowdeep

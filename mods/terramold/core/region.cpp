@@ -18,8 +18,11 @@ Vec3 along(Axis axis, double distance) {
 Area within_limits(Vec3 corner, Vec3 opposite) {
   const Area region = Area::between(node_at(corner), node_at(opposite));
   if (!within_map(region.min) || !within_map(region.max)) throw Refusal("that would reach beyond the edge of the map");
-  if (blocks_of(region).volume() * area_of({}).volume() > kMaxAreaVolume)
-    throw Refusal(cat("the region is too large: at most ", kMaxAreaVolume, " nodes can be edited at once"));
+  // The map loads and buffers whole blocks, so these are what the limit counts.
+  const std::int64_t held = blocks_of(region).volume() * area_of({}).volume();
+  if (held > kMaxAreaVolume)
+    throw Refusal(cat("the region is too large: its map blocks (", kBlockSize, " nodes a side) hold ", held,
+                      " nodes, and at most ", kMaxAreaVolume, " can be edited at once"));
   return region;
 }
 

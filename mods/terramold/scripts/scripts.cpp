@@ -5,10 +5,21 @@
 #include "mods/terramold/scripts/bindings.h"
 
 namespace hollowdeep::terramold {
+namespace {
+
+// Bringing a block into memory, from the database or new, takes about as long as this many steps of a script.
+constexpr std::int64_t kStepsPerBlock = 4'000;
+
+}  // namespace
 
 Scripts::Scripts(Terramold& terramold)
     : map_(terramold.engine.map),
       interpreter_([&log = terramold.engine.log](std::string_view line) { log.print(line); }, terramold.engine.random) {
+  // Land that a script's calls load counts toward its limits, for it stays loaded after the script has ended.
+  interpreter_.meter_outside_work("the land that it loaded", [&map = map_] {
+    const Map::Intake intake = map.intake();
+    return script::OutsideWork{std::int64_t(intake.blocks) * kStepsPerBlock, std::size_t(intake.bytes)};
+  });
   bind_gravix(interpreter_, terramold.engine);
   bind_saved_fields(interpreter_, terramold.default_);
 
@@ -28,6 +39,7 @@ std::optional<std::string> Scripts::skrittransform(const Area& region, std::stri
   const script::Compiled body = interpreter_.compile(code, {"pos"});
   if (body.error) return body.error;
   keep_loaded(map_, region);
+  const script::Interpreter::SharedAccount land_of_all_nodes(interpreter_);
 
   const auto pos = interpreter_.new_table();
   const script::Value axes[] = {"x", "y", "z"};

@@ -62,18 +62,21 @@ TEST(Mapgen, TreesStandWholeAcrossChunkBordersAndOnTheirGround) {
   EXPECT_THAT(game.find(kSurfaceChunk, "herb"), SizeIs(AllOf(Gt(20), Lt(100))));  // 0.16 to a square
 }
 
-TEST(Mapgen, TheSecondPassMakesFreshDraws) {
-  SmallGame game;
-  plant_a_forest(game.mapgen);
-  std::size_t before = game.find(kSurfaceChunk, "trunk").size();
-  for (int pass = 0; pass < 2; ++pass) {
-    VoxelBuffer buffer(game.map, kSurfaceChunk);
+TEST(Mapgen, TheSecondPassAddsToTheFirstButFollowsThePlaceAlone) {
+  SmallGame first, second;
+  for (SmallGame* game : {&first, &second}) plant_a_forest(game->mapgen);
+  const auto decorate = [](SmallGame& game, const Area& area) {
+    VoxelBuffer buffer(game.map, area);
     game.mapgen.decorate(buffer);
     buffer.write_to(game.map);
-    const std::size_t after = game.find(kSurfaceChunk, "trunk").size();
-    EXPECT_GT(after, before + 50);
-    before = after;
-  }
+  };
+  const std::size_t before = first.find(kSurfaceChunk, "trunk").size();
+  decorate(second, kSurfaceChunk.moved({2 * kChunkSize, 0, 0}));
+  decorate(first, kSurfaceChunk);
+  decorate(second, kSurfaceChunk);
+
+  EXPECT_GT(first.find(kSurfaceChunk, "trunk").size(), before + 50);
+  EXPECT_TRUE(first.nodes_in(kSurfaceChunk) == second.nodes_in(kSurfaceChunk));
 }
 
 TEST(Mapgen, AColumnTakesTheNearestBiomeThatHoldsItsHeightAndIsLayered) {

@@ -40,6 +40,31 @@ TEST_F(Binding, ACompiledBodyIsCalledManyTimesEachWithItsOwnLimits) {
   EXPECT_EQ(run("return sum"), "10");
 }
 
+// What a native call makes the engine do beyond its own work, such as loading land, the run pays for.
+TEST_F(Binding, WorkOutsideTheScriptCountsTowardItsLimits) {
+  OutsideWork total;
+  interpreter.meter_outside_work("the land that it loaded", [&] { return total; });
+  Module(interpreter, "m").define("load", [&](int steps, int kilobytes) {
+    total.steps += steps;
+    total.bytes += std::size_t(kilobytes) << 10;
+  });
+  constexpr std::string_view kTooMuchLand = "line 1: the script uses too much memory, with the land that it loaded";
+  check({
+      {"for i = 1, 29 do m.load(1e5, 0) end return 'within'", "within"},  // of 3 million steps
+      {"for i = 1, 29 do m.load(1e5, 0) end return 'again'", "again"},
+      {"while true do m.load(1e5, 0) end", "line 1: the script ran for too long"},
+      {"for i = 1, 15 do m.load(0, 1024) end return 'within'", "within"},  // of 16 MB
+      {"while true do m.load(0, 1024) end", kTooMuchLand},
+      {"m.load(0, 15 * 1024) local t = {} while true do t[#t + 1] = 1 end", "line 1: the script uses too much memory"},
+  });
+  {
+    const Interpreter::SharedAccount walk(interpreter);
+    EXPECT_EQ(run("m.load(0, 10 * 1024) return 'first'"), "first");
+    EXPECT_EQ(run("m.load(0, 10 * 1024)"), kTooMuchLand);
+  }
+  EXPECT_EQ(run("m.load(0, 10 * 1024) return 'alone'"), "alone");
+}
+
 TEST_F(Binding, LiveTablesGoThroughToTheState) {
   int day = 1;
   NameMap<std::vector<NodePos>> homes{{"ann", {{3, 0, 0}, {1, 0, 0}}}};

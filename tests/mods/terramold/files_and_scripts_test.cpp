@@ -234,5 +234,30 @@ TEST_F(Editing, ScriptsReachTheEditorTheEngineAndTheSavedFields) {
   EXPECT_EQ(say("//l print(1)"), "this command can only be run by the server administrator");
 }
 
+// What a script loads stays loaded for some seconds after it has ended, so it counts toward the script's limits.
+TEST_F(Editing, AScriptThatLoadsFarLandEndsWithinItsLimits) {
+  const std::size_t before = world.map().loaded_blocks();
+  EXPECT_EQ(say("//skrit for i=1,40 do terramold.keep_loaded({x=i*400,y=-80,z=3000},{x=i*400+239,y=159,z=3239}) end"),
+            "code error: line 1: the script ran for too long");
+  EXPECT_LT(world.map().loaded_blocks(), before + 15 * 3375);  // each call loads 15^3 blocks
+  world.step(31);
+  EXPECT_LT(world.map().loaded_blocks(), before + 100);
+}
+
+// The map loads and buffers whole blocks, so the limit counts what the blocks that a region touches hold.
+TEST_F(Editing, TheSizeLimitSaysThatItCountsWholeMapBlocks) {
+  struct Case {
+    const char* corners;
+    const char* held;
+  };
+  for (const auto& [corners, held] : {Case{"{x=0, y=-200, z=0}, {x=399, y=199, z=399}", "66560000"},  // 64,000,000
+                                      Case{"{x=-1, y=0, z=0}, {x=0, y=3999, z=999}", "129024000"}}) {
+    EXPECT_EQ(say(cat("//skrit terramold.set(", corners, ", 'test:A')")),
+              cat("code error: line 1: the region is too large: its map blocks (16 nodes a side) hold ", held,
+                  " nodes, and at most 64000000 can be edited at once"));
+    EXPECT_EQ(world.node({0, 0, 0}), "air");
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::terramold

@@ -93,7 +93,7 @@ TEST_F(VillageTest, TheCommandBuildsAnInnWithWorkingDoorsAndFilledChests) {
 TEST_F(VillageTest, PathsAreGravelOverLandAndRailedDecksOverWater) {
   world.fill({{-5, 0, -5}, {40, 1, 40}}, "default:dirt");
   world.fill({{8, 0, -5}, {12, 1, 40}}, "default:liquid_water_source");
-  generate_paths(world.engine(), surface, two_huts({0, 2, 0}), turn_marker);
+  generate_paths(world.engine(), surface, two_huts({0, 2, 0}), random, turn_marker);
 
   EXPECT_THAT(find({{5, 1, -5}, {5, 1, 40}}, "default:gravel"), SizeIs(3));
   EXPECT_THAT(find({{10, 1, -5}, {10, 1, 40}}, "default:wood"), SizeIs(3));
@@ -104,7 +104,7 @@ TEST_F(VillageTest, PathsAreGravelOverLandAndRailedDecksOverWater) {
 TEST_F(VillageTest, InTheSkyItTapersAndLeavesTheLandAlone) {
   constexpr Area kLand{{-5, 2, -5}, {40, 2, 40}};
   world.fill(kLand, "default:dirt");
-  generate_paths(world.engine(), surface, two_huts({0, 100, 0}), turn_marker);
+  generate_paths(world.engine(), surface, two_huts({0, 100, 0}), random, turn_marker);
 
   EXPECT_THAT(find({{0, 100, 0}, {9, 100, 9}}, "default:cobble"), SizeIs(Ge(18)));
   EXPECT_THAT(find({{0, 98, 0}, {9, 98, 9}}, "default:cobble"), SizeIs(4 * 2));

@@ -74,6 +74,43 @@ TEST(GeneratedWorld, TheUndergroundIsStoneWithEachOreInItsBand) {
   EXPECT_GT(find(world, chunk_around({0, -140, 0}), "default:stone").size(), 460'000u);
 }
 
+// Where two worlds differ first in a chunk, by its nodes and then by what its chests hold; "" where they do not.
+std::string first_difference(TestWorld& one, TestWorld& other, const Area& chunk) {
+  one.map().load(chunk);
+  other.map().load(chunk);
+  for (const NodePos pos : chunk) {
+    const Node a = one.map().get(pos), b = other.map().get(pos);
+    if (a != b) return cat(format_pos(pos), ": ", one.map().name(pos), " against ", other.map().name(pos));
+  }
+  for (const NodePos chest : one.map().find_in(chunk, one.engine().items.containing("chest")))
+    for (int slot = 1; slot <= one.inventory(chest).size("main"); ++slot)
+      if (one.inventory(chest).get("main", slot) != other.inventory(chest).get("main", slot))
+        return cat("the chest at ", format_pos(chest));
+  return "";
+}
+
+// Each of these chunks lies apart from the others, so that it is made alone, whichever came before it: at the surface,
+// where decorations are placed twice; in the air above one, with a village; among the mine shafts; at a barrier layer;
+// in the nether, at its top and within it.
+TEST(GeneratedWorld, OneSeedGivesOneLandInAnyOrderAndAcrossARestart) {
+  const Area kChunks[] = {chunk_around({208, 0, 128}),      chunk_around({1408, 0, 928}),
+                          chunk_around({-992, 100, -1392}), chunk_around({3168, -140, 48}),
+                          chunk_around({4368, -140, 528}),  chunk_around({0, -1000, 800}),
+                          chunk_around({800, -5000, -800}), chunk_around({-400, -6000, -400})};
+  TestWorld in_order({.on_disk = true, .flat = false}), reversed({.on_disk = true, .flat = false});
+  for (const Area& chunk : kChunks) in_order.map().load(chunk);
+  for (int i = std::ssize(kChunks) - 1; i >= 0; --i) {
+    reversed.map().load(kChunks[i]);
+    if (i == std::ssize(kChunks) / 2) reversed.restart();
+  }
+  for (TestWorld* world : {&in_order, &reversed}) world->step(11);  // barrier layers come some seconds after their land
+
+  EXPECT_THAT(find(in_order, kChunks[2], "default:chest"), Not(IsEmpty()));
+  EXPECT_THAT(find(in_order, kChunks[3], "default:rail"), Not(IsEmpty()));
+  EXPECT_THAT(find(in_order, kChunks[4], "default:rail"), Not(IsEmpty()));
+  for (const Area& chunk : kChunks) EXPECT_EQ(first_difference(in_order, reversed, chunk), "");
+}
+
 TEST(SpawnPlatform, StandsOverTheOriginWithStairsToTheGroundAndIsBuiltOnce) {
   TestWorld world({.on_disk = true, .flat = false});
   const Area column{{0, 0, 0}, {0, 300, 0}};
