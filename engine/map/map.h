@@ -92,8 +92,10 @@ class Map {
   void erase_meta_and_timers(const Area& area, const std::function<bool(NodePos)>& which);
 
   void register_rule(NodeRule rule);
-  // Runs for each such node when its block becomes active, before its timers and rules do.
+  // Runs for each such node when its block becomes active, before its timers and rules do. A block that holds none
+  // of them costs one look at the kinds of node that it holds.
   void on_activation(std::vector<std::string> nodes, std::function<void(NodePos pos, Node node)> action);
+  void on_activation(NodeSet nodes, std::function<void(NodePos pos, Node node)> action);
 
   // Searches
 

@@ -22,8 +22,8 @@ void NodeRules::add(NodeRule rule) {
   indexed_revision_ = 0;
 }
 
-void NodeRules::add_activation(std::vector<std::string> nodes, Action action) {
-  activations_.push_back({items_.nodes(std::move(nodes)), std::move(action)});
+void NodeRules::add_activation(NodeSet nodes, Action action) {
+  activations_.push_back({std::move(nodes), std::move(action)});
 }
 
 void NodeRules::run_activations(const Block& block) {

@@ -18,7 +18,7 @@ class NodeRules {
       : items_(items), blocks_(blocks), random_(random), log_(log) {}
 
   void add(NodeRule rule);
-  void add_activation(std::vector<std::string> nodes, Action action);
+  void add_activation(NodeSet nodes, Action action);
 
   // To be called when a block becomes active or its nodes change.
   void watch(Block& block) {
