@@ -109,6 +109,30 @@ const InterruptedCircuit kCircuits[] = {
      "gstone:pressure_plate_on_stone gstone:lamp_on",
      "gstone:pressure_plate_off_stone gstone:lamp",
      true},
+    {"a door behind a repeater",
+     [](Builder& b) {
+       b.set("default:stone", {});
+       b.set("default:stone", kEast);
+       b.put("gstone:lever_off", kUp);
+       b.set("gstone:repeater_off_4", kEast + kUp, kFacingEast);
+       b.put("zudoors:wooden_door", east(2));
+     },
+     [](Builder& b) { b.click(kUp); },
+     [](Builder& b) { b.click(kUp); },
+     {kEast + kUp, east(2) + kUp},
+     "gstone:repeater_on_4 zudoors:wooden_door_t open=1",
+     "gstone:repeater_off_4 zudoors:wooden_door_t open=0"},
+    // It follows no signal, so nothing it reads may swing it either.
+    {"a trapdoor beside a lever",
+     [](Builder& b) {
+       b.put("gstone:lever_off", {});
+       b.put("zudoors:wooden_door_trapdoor", kEast);
+     },
+     flip,
+     flip,
+     {kEast},
+     "zudoors:wooden_door_trapdoor open=0",
+     "zudoors:wooden_door_trapdoor open=0"},
 };
 
 TEST(Interruptions, LeaveEveryPartAsItsInputSays) { expect_consistent_when_interrupted(kCircuits); }
