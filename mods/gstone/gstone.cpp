@@ -31,7 +31,7 @@ Gstone::Gstone(Engine& engine, Default& default_)
   engine.hooks.node_dug.add([this](NodePos pos, Node, Object*) { dig_update(pos); });
   register_signal_ore(*this);
   register_pressure_plates(*this);
-  engine.map.on_activation(members_, [this](NodePos pos, Node) { wake(pos); });
+  engine.map.on_first_activation(members_, [this](NodePos pos, Node) { wake(pos); });
   engine.log.print("[OK] gStone loaded");
 }
 
@@ -103,7 +103,8 @@ void Gstone::update_if_fast(NodePos pos) const {
 
 // What a part was about to do is held in memory alone: a switch on its way, a torch or a wire waiting for its turn. It
 // is lost when the part's block is unloaded or the world stops, so each part reads its input again when its block
-// wakes, and acts on what it reads. One whose neighbourhood is not all loaded would read nothing there, and waits.
+// first wakes after loading, and acts on what it reads. One whose neighbourhood is not all loaded would read nothing
+// there, and is left as it stands.
 void Gstone::wake(NodePos pos) const {
   for (const BlockPos block : blocks_of(Area::around(pos, 2)))
     if (!engine.map.is_loaded(block.times(kBlockSize))) return;
