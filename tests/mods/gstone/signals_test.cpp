@@ -175,6 +175,21 @@ TEST_F(StoredCircuit, AButtonIsReleasedAfterASecondOrAfterARestart) {
   EXPECT_EQ(world.node({5, 0, 0}), "gstone:button_on_stone");
 }
 
+// Land kept active on its own may border on land that is not loaded, which reads as nothing at all.
+TEST_F(StoredCircuit, APartWakesOnlyWhereAllThatItReadsIsLoaded) {
+  constexpr NodePos kLamp{16, 0, 0};  // in the block east of the lever's
+  put("gstone:lever_off", kLamp - kEast);
+  put("gstone:lamp", kLamp);
+  click(kLamp - kEast);
+  ASSERT_EQ(world.node(kLamp), "gstone:lamp_on");
+
+  world.restart();
+  world.keep_active({kLamp, kLamp});
+  world.step(1);
+  EXPECT_EQ(world.node(kLamp), "gstone:lamp_on");
+  EXPECT_FALSE(world.map().is_loaded(kLamp - kEast));
+}
+
 // Four repeaters in a ring, each reading the one before it, pass one signal round and round.
 struct Clock : StoredCircuit {
   static constexpr NodePos kRing[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
