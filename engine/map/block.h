@@ -34,7 +34,8 @@ struct Block {
 
   bool unsaved = false;
   bool active = false;
-  bool held = false;  // near a player, kept or force-loaded
+  bool woken = false;  // has been active since it was loaded
+  bool held = false;   // near a player, kept or force-loaded
   bool awaits_expiry = false;
   Millis keep_until = 0;
 

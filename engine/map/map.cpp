@@ -168,7 +168,11 @@ std::optional<TimerState> Map::timer(NodePos pos) const {
 void Map::register_rule(NodeRule rule) { state_->rules.add(std::move(rule)); }
 
 void Map::on_activation(std::vector<std::string> nodes, std::function<void(NodePos pos, Node node)> action) {
-  state_->rules.add_activation(std::move(nodes), std::move(action));
+  state_->rules.add_activation(items_.nodes(std::move(nodes)), std::move(action), false);
+}
+
+void Map::on_first_activation(NodeSet nodes, std::function<void(NodePos pos, Node node)> action) {
+  state_->rules.add_activation(std::move(nodes), std::move(action), true);
 }
 
 void Map::run_timers(Millis step) { state_->timers.run(step); }

@@ -94,6 +94,9 @@ class Map {
   void register_rule(NodeRule rule);
   // Runs for each such node when its block becomes active, before its timers and rules do.
   void on_activation(std::vector<std::string> nodes, std::function<void(NodePos pos, Node node)> action);
+  // The same, but only the first time after the block was loaded: what the game held in memory for its nodes may
+  // have been lost since it was last active, at an unload or a stop, and never while it stayed loaded.
+  void on_first_activation(NodeSet nodes, std::function<void(NodePos pos, Node node)> action);
 
   // Searches
 

@@ -22,13 +22,14 @@ void NodeRules::add(NodeRule rule) {
   indexed_revision_ = 0;
 }
 
-void NodeRules::add_activation(std::vector<std::string> nodes, Action action) {
-  activations_.push_back({items_.nodes(std::move(nodes)), std::move(action)});
+void NodeRules::add_activation(NodeSet nodes, Action action, bool first_only) {
+  activations_.push_back({.nodes = std::move(nodes), .action = std::move(action), .first_only = first_only});
 }
 
-void NodeRules::run_activations(const Block& block) {
+void NodeRules::run_activations(Block& block) {
+  const bool woken = std::exchange(block.woken, true);
   for (std::size_t i = 0; i < activations_.size(); ++i) {
-    if (!block.nodes.holds(activations_[i].nodes)) continue;
+    if ((woken && activations_[i].first_only) || !block.nodes.holds(activations_[i].nodes)) continue;
     std::vector<Visit> visits;
     pick(activations_[i], block, visits);
     visit(activations_[i], visits);

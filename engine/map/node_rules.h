@@ -18,13 +18,13 @@ class NodeRules {
       : items_(items), blocks_(blocks), random_(random), log_(log) {}
 
   void add(NodeRule rule);
-  void add_activation(std::vector<std::string> nodes, Action action);
+  void add_activation(NodeSet nodes, Action action, bool first_only);
 
   // To be called when a block becomes active or its nodes change.
   void watch(Block& block) {
     if (block.active && !std::exchange(block.awaits_rules, true)) changed_.push_back(block.pos);
   }
-  void run_activations(const Block& block);
+  void run_activations(Block& block);
   void run(Millis step);
 
  private:
@@ -38,6 +38,7 @@ class NodeRules {
     Action action;
     std::optional<NodeSet> neighbours{};
     int chance = 1;
+    bool first_only = false;  // for an activation: the first one after the block was loaded
   };
 
   struct Rule {

@@ -31,6 +31,7 @@ Gstone::Gstone(Engine& engine, Default& default_)
   engine.hooks.node_dug.add([this](NodePos pos, Node, Object*) { dig_update(pos); });
   register_signal_ore(*this);
   register_pressure_plates(*this);
+  engine.map.on_first_activation(members_, [this](NodePos pos, Node) { wake(pos); });
   engine.log.print("[OK] gStone loaded");
 }
 
@@ -98,6 +99,18 @@ void Gstone::queue_fast_parts_around(NodePos pos) {
 
 void Gstone::update_if_fast(NodePos pos) const {
   if (fast_.contains(engine.map.get(pos))) update(pos);
+}
+
+// What a part was about to do is held in memory alone: a switch on its way, a torch or a wire waiting for its turn. It
+// is lost when the part's block is unloaded or the world stops, so each part reads its input again when its block
+// first wakes after loading, and acts on what it reads. One whose neighbourhood is not all loaded would read nothing
+// there, and is left as it stands.
+void Gstone::wake(NodePos pos) const {
+  for (const BlockPos block : blocks_of(Area::around(pos, 2)))
+    if (!engine.map.is_loaded(block.times(kBlockSize))) return;
+  const Member* member = engine.map.def(pos).extras.find<Member>();
+  if (!member) return;
+  engine.log.guard("circuit update", [&] { (member->on_wake ? member->on_wake : member->on_update)(pos); });
 }
 
 void Gstone::count_step() {

@@ -11,6 +11,8 @@ inline constexpr int TICKS = 10;  // server steps between two runs of the tick q
 // A node joins the circuit by carrying this in its definition's extras.
 struct Member {
   std::function<void(NodePos pos)> on_update;
+  // When its block wakes, in place of on_update, for a part whose update does more than read its input.
+  std::function<void(NodePos pos)> on_wake{};
 };
 
 // Signal circuits. Storing a level makes neighbours switch, and pistons among them move nodes, so a caller must read a
@@ -41,6 +43,7 @@ class Gstone {
   void queue_fast_parts_around(NodePos pos);
   void update_if_fast(NodePos pos) const;
   void count_step();
+  void wake(NodePos pos) const;
 
   LevelReader reader_{engine.map};
   const NodeSet members_;

@@ -82,7 +82,9 @@ void register_torches(Gstone& gstone) {
     gstone.set_level(pos, 0, true);
     gstone.power(pos, pos.above(), -kStrong);
   };
-  on.extras.set(Member{[torch](NodePos pos) { torch.update_lit(pos); }});
+  // Waking is no update of the kind that overheats a torch.
+  on.extras.set(
+      Member{[torch](NodePos pos) { torch.update_lit(pos); }, [torch](NodePos pos) { torch.follow_support(pos); }});
   register_node(engine, on);
 
   NodeDef off = torch_from(kOff, "textures_gstone_torch_off.png");

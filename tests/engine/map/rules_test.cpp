@@ -103,16 +103,24 @@ TEST_F(Rules, AHugeRoundIsSpreadOverItsInterval) {
   EXPECT_EQ(std::set(visited.begin(), visited.end()).size(), land.volume());
 }
 
-TEST_F(Rules, ActivationActionsRunEachTimeABlockWakes) {
+// A block that only slept kept what was held in memory for it; one that was unloaded did not. The block of the
+// fixture is active from the start.
+TEST_F(Rules, ActivationActionsRunEachTimeABlockWakesOrOnlyOnceAfterLoading) {
+  std::vector<NodePos> first_visits;
   map->on_activation({"stone"}, record);
+  map->on_first_activation(items->nodes({"stone"}), [&](NodePos pos, Node) { first_visits.push_back(pos); });
   map->set({3, 4, 5}, "stone");
   wait(1);
   EXPECT_TRUE(visited.empty());
   keep_active({});
   keep_active({land});
+  keep_active({});
+  keep_active({land});
+  EXPECT_TRUE(first_visits.empty());
   unload_all();
   keep_active({land});
-  EXPECT_THAT(visited, ElementsAre(NodePos{3, 4, 5}, NodePos{3, 4, 5}));
+  EXPECT_THAT(visited, ElementsAre(NodePos{3, 4, 5}, NodePos{3, 4, 5}, NodePos{3, 4, 5}));
+  EXPECT_THAT(first_visits, ElementsAre(NodePos{3, 4, 5}));
 }
 
 }  // namespace

@@ -175,5 +175,65 @@ TEST_F(StoredCircuit, AButtonIsReleasedAfterASecondOrAfterARestart) {
   EXPECT_EQ(world.node({5, 0, 0}), "gstone:button_on_stone");
 }
 
+// Land kept active on its own may border on land that is not loaded, which reads as nothing at all.
+TEST_F(StoredCircuit, APartWakesOnlyWhereAllThatItReadsIsLoaded) {
+  constexpr NodePos kLamp{16, 0, 0};  // in the block east of the lever's
+  put("gstone:lever_off", kLamp - kEast);
+  put("gstone:lamp", kLamp);
+  click(kLamp - kEast);
+  ASSERT_EQ(world.node(kLamp), "gstone:lamp_on");
+
+  world.restart();
+  world.keep_active({kLamp, kLamp});
+  world.step(1);
+  EXPECT_EQ(world.node(kLamp), "gstone:lamp_on");
+  EXPECT_FALSE(world.map().is_loaded(kLamp - kEast));
+}
+
+// Four repeaters in a ring, each reading the one before it, pass one signal round and round.
+struct Clock : StoredCircuit {
+  static constexpr NodePos kRing[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
+
+  Clock() {
+    const int facings[] = {2, 1, 0, 3};
+    for (int i = 0; i < 4; ++i) world.set(kRing[i], "gstone:repeater_off_4", facings[i]);
+    world.set(kRing[0], "gstone:repeater_on_4", facings[0]);
+    world.meta(kRing[0]).set_int("power", kFullLevel);
+    circuit().update(kRing[1]);
+  }
+
+  // The gaps between the steps at which the repeater across the ring comes on.
+  std::vector<int> ticks(int steps) {
+    std::vector<int> gaps;
+    std::optional<int> last;
+    bool was_on = true;
+    for (int step = 0; step < steps; ++step) {
+      world.step();
+      const bool on = world.node(kRing[2]) == "gstone:repeater_on_4";
+      if (on && !was_on) {
+        if (last) gaps.push_back(step - *last);
+        last = step;
+      }
+      was_on = on;
+    }
+    return gaps;
+  }
+};
+
+TEST_F(Clock, KeepsItsPeriodAcrossARestart) {
+  const std::vector<int> before = ticks(60);
+  ASSERT_GE(before.size(), 3U);
+  EXPECT_THAT(before, testing::Each(before.front()));
+
+  for (const int into_the_period : {1, before.front() / 2}) {
+    SCOPED_TRACE(cat(into_the_period, " steps into the period"));
+    while (world.node(kRing[2]) != "gstone:repeater_on_4") world.step();
+    for (int i = 0; i < into_the_period; ++i) world.step();
+    world.restart();
+    world.join("ann");
+    EXPECT_THAT(ticks(60), testing::AllOf(testing::SizeIs(testing::Ge(3U)), testing::Each(before.front())));
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone

@@ -1,0 +1,141 @@
+#include "tests/mods/gstone/circuit_fixture.h"
+#include "tests/mods/gstone/interruption_fixture.h"
+
+namespace hollowdeep::gstone {
+namespace {
+
+using Builder = InterruptedCircuit::Builder;
+
+void flip(Builder& b) { b.click(); }
+void lever_and(Builder& b, std::initializer_list<std::pair<std::string_view, int>> parts) {
+  b.put("gstone:lever_off", {});
+  int x = 0;
+  for (const auto& [node, param2] : parts) b.set(node, {++x, 0, 0}, param2);
+}
+
+constexpr int kFacingEast = 1, kPushingEast = 3;
+constexpr NodePos east(int n) { return kEast.times(n); }
+
+const InterruptedCircuit kCircuits[] = {
+    {"a repeater",
+     [](Builder& b) {
+       lever_and(b, {{"gstone:repeater_off_4", kFacingEast}, {"gstone:lamp", 0}});
+     },
+     flip,
+     flip,
+     {kEast, east(2)},
+     "gstone:repeater_on_4 gstone:lamp_on",
+     "gstone:repeater_off_4 gstone:lamp"},
+    {"four repeaters in a row",
+     [](Builder& b) {
+       lever_and(b, {{"gstone:repeater_off_4", kFacingEast},
+                     {"gstone:repeater_off_4", kFacingEast},
+                     {"gstone:repeater_off_4", kFacingEast},
+                     {"gstone:repeater_off_4", kFacingEast},
+                     {"gstone:lamp", 0}});
+     },
+     flip,
+     flip,
+     {east(4), east(5)},
+     "gstone:repeater_on_4 gstone:lamp_on",
+     "gstone:repeater_off_4 gstone:lamp"},
+    {"a torch on the block that a lever hangs on",
+     [](Builder& b) {
+       b.set("default:stone", kEast);
+       b.put("gstone:lever_off", {}, -kEast);
+       b.put("gstone:torch_on", east(2), kEast);
+     },
+     flip,
+     flip,
+     {east(2)},
+     "gstone:torch_off",
+     "gstone:torch_on"},
+    {"a lamp behind a wire",
+     [](Builder& b) {
+       lever_and(b, {{"air", 0}, {"gstone:lamp", 0}});
+       b.put("gstone:dust", kEast);
+     },
+     flip,
+     flip,
+     {kEast, east(2)},
+     "gstone:dust_on gstone:lamp_on",
+     "gstone:dust_off gstone:lamp"},
+    {"a piston",
+     [](Builder& b) {
+       lever_and(b, {{"gstone:piston_off", kPushingEast}, {"default:cobble", 0}});
+     },
+     flip,
+     flip,
+     {kEast, east(2), east(3)},
+     "gstone:piston_on gstone:piston_pusher default:cobble",
+     "gstone:piston_off air default:cobble"},
+    {"a sticky piston",
+     [](Builder& b) {
+       lever_and(b, {{"gstone:piston_off_sticky", kPushingEast}, {"default:cobble", 0}});
+     },
+     flip,
+     flip,
+     {kEast, east(2), east(3)},
+     "gstone:piston_on_sticky gstone:piston_pusher_sticky default:cobble",
+     "gstone:piston_off_sticky default:cobble air"},
+    {"a button",
+     [](Builder& b) {
+       b.put("gstone:button_off_stone", {});
+       b.set("gstone:lamp", kEast);
+     },
+     flip,
+     {},
+     {{}, kEast},
+     "gstone:button_off_stone gstone:lamp",
+     "gstone:button_off_stone gstone:lamp"},
+    {"signal ore",
+     [](Builder& b) {
+       b.set("gstone:stone_with_gstone", {});
+       b.set("gstone:lamp", kEast);
+     },
+     [](Builder& b) { b.ann.punch(b.at); },
+     {},
+     {{}, kEast},
+     "gstone:stone_with_gstone gstone:lamp",
+     "gstone:stone_with_gstone gstone:lamp"},
+    {"a pressure plate",
+     [](Builder& b) {
+       b.put("gstone:pressure_plate_off_stone", {});
+       b.set("gstone:lamp", kEast);
+     },
+     {},
+     {},
+     {{}, kEast},
+     "gstone:pressure_plate_on_stone gstone:lamp_on",
+     "gstone:pressure_plate_off_stone gstone:lamp",
+     true},
+    {"a door behind a repeater",
+     [](Builder& b) {
+       b.set("default:stone", {});
+       b.set("default:stone", kEast);
+       b.put("gstone:lever_off", kUp);
+       b.set("gstone:repeater_off_4", kEast + kUp, kFacingEast);
+       b.put("zudoors:wooden_door", east(2));
+     },
+     [](Builder& b) { b.click(kUp); },
+     [](Builder& b) { b.click(kUp); },
+     {kEast + kUp, east(2) + kUp},
+     "gstone:repeater_on_4 zudoors:wooden_door_t open=1",
+     "gstone:repeater_off_4 zudoors:wooden_door_t open=0"},
+    // It follows no signal, so nothing it reads may swing it either.
+    {"a trapdoor beside a lever",
+     [](Builder& b) {
+       b.put("gstone:lever_off", {});
+       b.put("zudoors:wooden_door_trapdoor", kEast);
+     },
+     flip,
+     flip,
+     {kEast},
+     "zudoors:wooden_door_trapdoor open=0",
+     "zudoors:wooden_door_trapdoor open=0"},
+};
+
+TEST(Interruptions, LeaveEveryPartAsItsInputSays) { expect_consistent_when_interrupted(kCircuits); }
+
+}  // namespace
+}  // namespace hollowdeep::gstone
