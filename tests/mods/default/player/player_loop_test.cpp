@@ -199,13 +199,15 @@ void dig_pit(TestWorld& world) { world.fill({kLandingNode.below(3), kLandingNode
 constexpr double kLandingHeight = 12;
 
 // Whatever holds her feet up, she has landed: the edge of a block or of a slab with air under her middle costs what the
-// middle of a block does from as high, once, and a move then lets her off nothing.
+// middle of a block does from as high, once, and a move then lets her off nothing. A body that only passes an edge
+// pays for the whole way down.
 TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
   const Landing kLandings[] = {
       {"the middle of a block", {20, 0.5, 0}, lay_block},
       {"a block's edge, with her middle over it", {20.45, 0.5, 0}, lay_block},
       {"a block's edge, with her middle over air", {20.55, 0.5, 0}, lay_block},
       {"the last hundredth of a block's edge", {20.79, 0.5, 0}, lay_block},
+      {"the floor beside a block, past its edge", {20.81, -0.5, 0}, lay_block},
       {"the rim of a one-wide pit", {20.45, -0.5, 0}, dig_pit},
       {"the middle of a slab over air", {20, 1, 0}, lay_slab_over_air},
       {"a slab's edge", {20.75, 1, 0}, lay_slab_over_air},
