@@ -7,8 +7,9 @@ namespace hollowdeep {
 // What a player stands over while in the air, as the hunger unit keeps `jumped`.
 bool is_open_air(const NodeDef& def);
 
-// Gathers the height that a player in the air has lost, and charges for it in the step after the landing: once her
-// feet rest on anything, though the middle of her be over air. It goes by `jumped` and `oldpos` as the previous step
+// Gathers the height that a player in the air has lost, and charges for it once, where the fall ends: in the step after
+// the one that brings her over ground or, with air under her middle, as soon as what holds her up (the edge of a block,
+// a slab, the rim of a pit) is less than a node below her feet. It goes by `jumped` and `oldpos` as the previous step
 // left them.
 void apply_fall_damage(Default& d, Player& player);
 
