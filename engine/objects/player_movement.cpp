@@ -105,6 +105,11 @@ Vec3 Player::next_fall(double seconds) const {
   return scene_->collider.move(*this, {.by = {0, by, 0}}).pos;
 }
 
+bool Player::held_within(double depth) const {
+  if (!scene_ || !scene_->map.is_loaded(node_at(pos_))) return false;
+  return scene_->collider.move(*this, {.by = {0, -depth, 0}}).pos.y > pos_.y - depth;
+}
+
 void Player::land() {
   constexpr double kRounding = 1e-6;  // a fall is the sum of many steps
   const double excess = std::exchange(fallen_, 0) - kHarmlessFall - physics.fall_tolerance + kRounding;

@@ -34,7 +34,7 @@ struct Default {
   PerPlayer<Physics> player_physics;      // changed through ph_override alone
   PerPlayer<PhysicsBonus> physics_bonus;  // through set_physics_bonus alone
   PerPlayer<double> player_vw;            // nodes fallen since leaving the ground
-  PlayerFlags fall_ended;                 // by a death, while the body falls on to the ground
+  PlayerFlags fall_ended;                 // by a death or a rescue, while the body falls on to the ground
   PerPlayer<EveryHud> everyhud;
   PerPlayer<int> player_inv_widths;
   PlayerFlags immortal;          // held at full HP

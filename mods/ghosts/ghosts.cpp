@@ -68,7 +68,7 @@ void Ghosts::on_join(Player& player) {
   } else if (default_.ghosts.has(player)) {
     // Whether the body is still falling from the death is not saved: one who comes back before choosing is taken to
     // be, so that a restart does not let the fall that the death ended kill her again.
-    end_fall_in_death(default_, player);
+    end_fall(default_, player);
     if (!default_.ghosts4.has(player)) offer_choice(player);
   }
 }

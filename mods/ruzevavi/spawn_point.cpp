@@ -1,4 +1,3 @@
-#include "mods/default/functions/surface.h"
 #include "mods/ruzevavi/tools.h"
 
 namespace hollowdeep::ruzevavi {
@@ -6,13 +5,26 @@ namespace {
 
 constexpr int kSpawnRange = 2000;
 
-// It looks at the origin's column, wherever the position lies.
-Vec3 findapos(Map& map, Vec3 pos) {
-  constexpr NodePos kMiddle{0, 15, 0};
-  constexpr int kSpan = 10;
-  map.load(Area{kMiddle.below(kSpan), kMiddle.above(kSpan)});
-  return {pos.x, get_surface(map, kMiddle, kSpan, kSpan) + 2.0, pos.z};
+constexpr NodePos kSearchTop{0, 25, 0};
+constexpr int kDeepestSurface = -190;  // as deep as the spawn platform looks for its ground
+constexpr int kNoSurface = 15;
+
+// The height of the first node that is not air in the origin's column on the way down from y 25, or the top of what
+// stands there where the column is built up through y 25; none where the column is open as deep as the spawn platform
+// would look. The land is loaded a block's height at a time, down to where the search ends.
+std::optional<int> origin_surface(Map& map) {
+  NodePos top = kSearchTop;
+  for (map.load(top); map.name(top) != "air" && top.y < kMapLimit; map.load(top)) top = top.above();
+  for (; top.y >= kDeepestSurface; top = top.below(kBlockSize)) {
+    const NodePos bottom{0, std::max(top.y - kBlockSize + 1, kDeepestSurface), 0};
+    map.load(Area{bottom, top});
+    if (const std::optional<NodePos> hit = map.sight_blocker(top, bottom)) return hit->y;
+  }
+  return std::nullopt;
 }
+
+// Two nodes over the surface of the origin's column, wherever the position lies.
+Vec3 findapos(Map& map, Vec3 pos) { return {pos.x, origin_surface(map).value_or(kNoSurface) + 2.0, pos.z}; }
 
 void spawn(Default& default_, Player& caller, std::string_view) {
   const Vec3 here = floored(caller.pos());

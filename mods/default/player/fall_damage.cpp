@@ -18,6 +18,11 @@ bool over_open_air(const Default& d, const Player& player) {
   return is_open_air(d.engine.map.def(node_at(player.pos()).below()));
 }
 
+// Whether what holds her up is less than a node below her feet, where a fall on to the middle of a block ends. Over
+// the edge of a block, of a slab or of a pit's rim she has air under her middle, and only the body shows it. A rider is
+// held by her vehicle, not by the ground, and is left to what lies under her.
+bool comes_down(const Player& player) { return !player.parent() && player.held_within(1); }
+
 // The height gathered so far, handed over once; 0 when there is none.
 double take_fall(Default& d, PlayerName player) {
   double& fallen = d.player_vw[player];
@@ -33,6 +38,12 @@ void land(Default& d, Player& player, double height, int water) {
   player.set_hp(player.hp() - damage, {.cause = "fall"});
 }
 
+// What has been gathered, with the water counted down from the node at her feet.
+void charge_where_she_is(Default& d, Player& player) {
+  if (const double height = take_fall(d, player))
+    land(d, player, height, water_depth(d.engine.map, node_at(player.pos())));
+}
+
 }  // namespace
 
 // Stairs and prairie dirt have "air" in their ids too.
@@ -45,9 +56,12 @@ void apply_fall_damage(Default& d, Player& player) {
     const bool flies_on = d.engine.access.has(player, "fly") && player.velocity().y >= 0;
     if (flies_on || player.on_ground() || !over_open_air(d, player)) d.fall_ended.erase(player);
   } else if (d.jumped.has(player)) {
-    d.player_vw[player] += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
-  } else if (const double height = take_fall(d, player)) {
-    land(d, player, height, water_depth(d.engine.map, node_at(player.pos())));
+    double& fallen = d.player_vw[player];
+    fallen += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
+    // Over anything else the hunger unit clears `jumped` at once, and the next turn charges.
+    if (fallen > 0 && over_open_air(d, player) && comes_down(player)) charge_where_she_is(d, player);
+  } else {
+    charge_where_she_is(d, player);
   }
 }
 
@@ -56,7 +70,7 @@ void charge_landed_fall(Default& d, Player& player) {
   if (player.hp() == 0) return;
   // `jumped` is brought up to date only after the other units' turns, so a move later in the step of the landing finds
   // it still set; what lies under the player is what the hunger unit will see.
-  if (d.jumped.has(player) && over_open_air(d, player)) return;
+  if (d.jumped.has(player) && over_open_air(d, player) && !comes_down(player)) return;
   const double height = take_fall(d, player);
   if (height <= 0) return;
   // Read as the next step would, where she has come down to by then. She may be just above the water that she is
@@ -65,7 +79,7 @@ void charge_landed_fall(Default& d, Player& player) {
   land(d, player, height, water_depth(d.engine.map, next));
 }
 
-void end_fall_in_death(Default& d, const Player& player) {
+void end_fall(Default& d, const Player& player) {
   d.player_vw[player] = 0;
   d.fall_ended.set(player);
 }

@@ -114,7 +114,7 @@ void register_presence_hooks(Default& d) {
   Hooks& hooks = d.engine.hooks;
   hooks.prejoin.add(refusal_for);
   hooks.join.add([&d](Player& player) { welcome(d, player); });
-  hooks.death.add([&d](Player& player) { end_fall_in_death(d, player); });
+  hooks.death.add([&d](Player& player) { end_fall(d, player); });
   hooks.respawn.add([&d](Player& player, bool&) {
     // Neither the fall that ended the last life nor the rest of one that a death cut short counts in this one.
     forget_fall(d, player);

@@ -1,6 +1,7 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/forms/pieces.h"
 #include "mods/default/forms/summon.h"
+#include "mods/default/player/fall_damage.h"
 #include "mods/default/player/language.h"
 #include "mods/default/special/special.h"
 
@@ -44,6 +45,8 @@ Form thanks_screen(const Default& d, const Player& rescuer) {
 
 void rescue(Default& d, Player& rescuer) {
   if (!rescuer.set_pos(d.services.findapos({}))) return;
+  // Where the search found no surface she may have far to fall, and a rescue hurts nobody.
+  end_fall(d, rescuer);
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));
   d.got_wikki.set(rescuer);
   d.services.changeXP(rescuer, Skill::builder,

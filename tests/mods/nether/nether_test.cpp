@@ -8,7 +8,7 @@ using namespace testing;
 
 constexpr Area kFrame{{10, 0, 0}, {13, 4, 0}};
 
-struct Portal : Test {
+struct PortalWorld {
   void build(const Area& frame) {
     const NodePos rim = frame.size().z == 1 ? NodePos{1, 1, 0} : NodePos{0, 1, 1};
     world.fill(frame, "default:obsidian");
@@ -29,6 +29,8 @@ struct Portal : Test {
   TestWorld world;
   TestPlayer ann = world.join("ann");
 };
+
+struct Portal : Test, PortalWorld {};
 
 TEST_F(Portal, LightsOnlyAWholeEmptyFrame) {
   for (const auto& [cell, lights] : {std::pair{NodePos{11, 2, 0}, false}, {{13, 0, 0}, false}, {kFrame.min, true}}) {
@@ -75,32 +77,45 @@ TEST_F(Portal, LeavesAtHomeOneWhoStepsOutInTime) {
   EXPECT_EQ(ann->pos(), (Vec3{11, -0.5, 3}));
 }
 
-// A landing that the frame would take her away from is charged where she landed, and one that kills her there leaves
-// her there: no other node of the frame sends her off.
+// A landing that the frame would take her away from is charged where she landed, on the ground or on the edge of a
+// block with air under her middle, and one that kills her there leaves her there: no other node of the frame sends her
+// off.
 TEST_F(Portal, OneWhomALandingKillsOnTheThresholdStaysAndLeavesHerThingsThere) {
-  world.engine().settings.set("enable_damage", "true");
-  build(kFrame);
-  const NodePos target = light({11, 0, 0});
-  const Vec3 threshold{11, -0.5, 0}, aside{11, -0.5, 3};
-  ann.go_to(threshold);
-  int steps = 0;
-  for (; steps < 60 && node_at(ann->pos()) != target; ++steps) world.step();
-  ann.go_to(aside);
-  world.step(4.9);  // the frame looks for travellers again in the next step
+  const Area raised_frame{kFrame.min.above(), kFrame.max.above()};
+  const struct {
+    Area frame;
+    Vec3 threshold;
+  } kThresholds[] = {{kFrame, {11, -0.5, 0}}, {raised_frame, {11, 0.5, 0.4}}};
+  for (const auto& [frame, threshold] : kThresholds) {
+    PortalWorld portal;
+    TestWorld& world = portal.world;
+    TestPlayer& ann = portal.ann;
+    world.engine().settings.set("enable_damage", "true");
+    portal.build(frame);
+    world.set({11, 0, 1}, "default:stone");
+    const NodePos target = portal.light(frame.min + NodePos{1, 0, 0});
+    ann.go_to(threshold);
+    int steps = 0;
+    for (; steps < 60 && node_at(ann->pos()) != target; ++steps) world.step();
+    ann.go_to({11, -0.5, 3});
+    world.step(4.9);  // the frame looks for travellers again in the next step
 
-  ann.go_to(threshold);
-  ann.give("default:cobble 50");
-  world.default_().player_vw["ann"] = 50;  // she has just landed, and would be charged in the next step
-  world.step();
-  EXPECT_EQ(std::ranges::count(world.events, Event::Type::death, &Event::type), 1);
-  EXPECT_EQ(ann->pos(), threshold);
-  world.step(6);
-  EXPECT_EQ(ann->pos(), threshold);
+    ann.go_to(threshold);
+    ann.give("default:cobble 50");
+    // She has just come down there from over air, and would be charged in the next step.
+    world.default_().player_vw["ann"] = 50;
+    world.default_().jumped.set("ann");
+    world.step();
+    EXPECT_EQ(std::ranges::count(world.events, Event::Type::death, &Event::type), 1) << threshold.y;
+    EXPECT_EQ(ann->pos(), threshold);
+    world.step(6);
+    EXPECT_EQ(ann->pos(), threshold);
 
-  ann.submit({{"g_reinc", ""}});
-  world.step();
-  EXPECT_THAT(world.dropped_items(), Contains("default:cobble 50"));
-  for (const Entity* item : world.entities(ItemEntity::kName)) EXPECT_LT(distance(item->pos(), threshold), 5);
+    ann.submit({{"g_reinc", ""}});
+    world.step();
+    EXPECT_THAT(world.dropped_items(), Contains("default:cobble 50")) << threshold.y;
+    for (const Entity* item : world.entities(ItemEntity::kName)) EXPECT_LT(distance(item->pos(), threshold), 5);
+  }
 }
 
 TEST_F(Portal, BreakingTheFarRimSwitchesBothOffEvenInUnloadedLand) {

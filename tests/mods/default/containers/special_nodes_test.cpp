@@ -227,5 +227,61 @@ TEST_F(SpecialNodes, WikkiTakesHerRescuerToTheOriginAndThanksThem) {
   EXPECT_THAT(ann->inventory_form, HasSubstr("summon"));
 }
 
+// Wherever the surface of the origin's column lies, she is brought two nodes over it and comes down unhurt; where the
+// column is open as deep as anyone looks, the drop costs nothing either. Only that drop is forgiven.
+TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
+  const struct {
+    std::string_view name;
+    std::function<void(TestWorld&)> lay;
+    double placed;  // the height of her feet
+  } kColumns[] = {
+      {"a flat world", [](TestWorld&) {}, 1},
+      {"low land",
+       [](TestWorld& world) {
+         world.fill({{-2, 0, -2}, {2, 3, 2}}, "default:stone");
+       },
+       5},
+      {"the sea",
+       [](TestWorld& world) {
+         world.fill({{-3, -8, -3}, {3, 1, 3}}, "default:liquid_water_source");
+       },
+       3},
+      {"a tower through the old search",
+       [](TestWorld& world) {
+         world.fill({{0, 0, 0}, {0, 40, 0}}, "default:stone");
+       },
+       42},
+      {"a shaft to the bottom of the search",
+       [](TestWorld& world) {
+         world.fill({{-1, -200, -1}, {1, -1, 1}}, "air");
+       },
+       17},
+  };
+  for (const auto& column : kColumns) {
+    for (const int hp : {20, 3}) {
+      // The check that sends players back from the deep would fetch her out of the shaft.
+      TestWorld world({.settings = {{"enable_damage", "true"}}, .without = {"exploration"}});
+      auto ann = world.join("ann");
+      column.lay(world);
+      world.set({-9, 0, 4}, "default:wikki");
+      ann.go_to({-9, 2, 4});
+      ann->set_hp(hp);
+      ann.rightclick({-9, 0, 4});
+      EXPECT_EQ(ann->pos(), (Vec3{0, column.placed, 0})) << column.name;
+      EXPECT_EQ(ann.screen().name, "wikki_saved") << column.name;
+      EXPECT_TRUE(world.default_().got_wikki.has("ann")) << column.name;
+      world.step(8);
+
+      EXPECT_TRUE(ann->on_ground() || ann->pos().y < 0) << column.name;
+      EXPECT_GE(ann->hp(), hp) << column.name << ", " << hp;
+      for (const std::string& line : world.log_lines()) EXPECT_THAT(line, Not(HasSubstr("got damaged"))) << column.name;
+
+      ann.go_to({20, 12, 20});
+      world.step(3);
+      EXPECT_THAT(world.log_lines(), Contains(StartsWith("ann got damaged:"))) << column.name << ", a fall of her own";
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep

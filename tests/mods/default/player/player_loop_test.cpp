@@ -21,10 +21,11 @@ int landing_cost(TestWorld& world, TestPlayer& player, double height) {
   return 20 - player->hp();
 }
 
-// Steps until the fall has touched ground and waits for its charge, which the next step brings.
-void step_to_the_landing(TestWorld& world, const TestPlayer& player) {
+// Steps until the fall is over ground and waits for its charge, which the next step brings, or until the body stands.
+void step_to_the_landing(TestWorld& world, TestPlayer& player) {
   const Default& d = world.default_();
-  for (int i = 0; i < 50 && (d.jumped.has(player.name()) || d.player_vw.get(player.name()) == 0); ++i) world.step();
+  const auto waits = [&] { return !d.jumped.has(player.name()) && d.player_vw.get(player.name()) > 0; };
+  for (int i = 0; i < 50 && !waits() && !player->on_ground(); ++i) world.step();
 }
 
 std::vector<std::string> damage_lines(const TestWorld& world) {
@@ -120,11 +121,13 @@ const Ground kGrounds[] = {
 
 // Ann, with a home where she joined, dropped onto the ground given and moved on the way.
 struct Drop {
-  Drop(const Ground& ground, std::optional<double> height = {}) {
+  Drop(const Ground& ground, std::optional<double> height = {})
+      : Drop(ground.lay, {20, height.value_or(ground.height), 0}) {}
+  Drop(const std::function<void(TestWorld&)>& lay, Vec3 from) {
     ann.grant("home");
     ann.say("/sethome");
-    ground.lay(world);
-    ann.go_to({20, height.value_or(ground.height), 0});
+    lay(world);
+    ann.go_to(from);
   }
 
   // The lines of what she was charged by 2 s after the move.
@@ -180,6 +183,64 @@ TEST(FallDamage, AMoveChargesALandedFallAndForgivesOneInTheAir) {
   EXPECT_EQ(Drop(kStone).charged(aside, When::in_the_landing_step),
             Drop(kStone).charged(nothing, When::before_the_charge))
       << "in the landing step";
+}
+
+// Where her feet come to rest, with the height that she fell to it.
+struct Landing {
+  std::string_view name;
+  Vec3 feet;
+  std::function<void(TestWorld&)> lay;
+};
+
+void lay_block(TestWorld& world) { world.set(kLandingNode, "default:stone"); }
+void lay_slab_over_air(TestWorld& world) { world.set(kLandingNode.above(), "zustairs:stone_slab"); }
+void dig_pit(TestWorld& world) { world.fill({kLandingNode.below(3), kLandingNode.below()}, "air"); }
+
+constexpr double kLandingHeight = 12;
+
+// Whatever holds her feet up, she has landed: the edge of a block or of a slab with air under her middle costs what the
+// middle of a block does from as high, once, and a move then lets her off nothing. A body that only passes an edge
+// pays for the whole way down.
+TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
+  const Landing kLandings[] = {
+      {"the middle of a block", {20, 0.5, 0}, lay_block},
+      {"a block's edge, with her middle over it", {20.45, 0.5, 0}, lay_block},
+      {"a block's edge, with her middle over air", {20.55, 0.5, 0}, lay_block},
+      {"the last hundredth of a block's edge", {20.79, 0.5, 0}, lay_block},
+      {"the floor beside a block, past its edge", {20.81, -0.5, 0}, lay_block},
+      {"the rim of a one-wide pit", {20.45, -0.5, 0}, dig_pit},
+      {"the middle of a slab over air", {20, 1, 0}, lay_slab_over_air},
+      {"a slab's edge", {20.75, 1, 0}, lay_slab_over_air},
+      {"a pane's end", {20.7, 0.5, 0}, [](TestWorld& world) { world.set(kLandingNode, "zupanes:glass_0"); }},
+      {"a fence post's side", {20.4, 0.5, 0}, [](TestWorld& world) { world.set(kLandingNode, "zupanes:wooden_0"); }},
+  };
+  const Landing& middle = kLandings[0];
+  Drop reference(middle.lay, raised(middle.feet, kLandingHeight));
+  const std::vector<std::string> cost = reference.charged(kMoves[0].second, When::before_the_charge);
+  const int hp = reference.ann->hp();
+  ASSERT_THAT(cost, ElementsAre(cat("ann got damaged:\t", 20 - hp)));
+  ASSERT_LT(hp, 20);
+
+  for (const Landing& landing : kLandings) {
+    for (const auto& [name, move] : {kMoves[0], kMoves[2]}) {
+      Drop drop(landing.lay, raised(landing.feet, kLandingHeight));
+      EXPECT_EQ(drop.charged(move, When::before_the_charge), cost) << landing.name << ", " << name;
+      EXPECT_EQ(drop.ann->hp(), hp) << landing.name << ", " << name;
+      if (name != "nothing") continue;
+      EXPECT_EQ(drop.ann->pos(), landing.feet) << landing.name;
+      // It is paid for: walking to the middle, or over it, costs no more.
+      drop.ann.look(180);
+      drop.ann->controls.up = true;
+      drop.world.step(0.1);
+      drop.ann->controls.up = false;
+      drop.world.step(2);
+      EXPECT_EQ(damage_lines(drop.world), cost) << landing.name << ", walked on";
+    }
+  }
+  const Move& aside = kMoves[1].second;
+  for (const Landing& landing : std::span(kLandings).subspan(2, 2))
+    EXPECT_EQ(Drop(landing.lay, raised(landing.feet, kLandingHeight)).charged(aside, When::in_the_landing_step), cost)
+        << landing.name << ", in the landing step";
 }
 
 // However she dies in the air, she dies once: the body falls on, and lands for nothing. A fall that begins after that
