@@ -460,6 +460,46 @@ TEST(MinerOfAnotherPlayer, KeepsToItsOwnShaftBesideAnother) {
   }
 }
 
+// A pipe that a piston moved would still be ann's, away from where she or her miner laid it: bob could walk her shaft
+// over to what only she may dig. Neither a push nor a sticky piston's pull moves a pipe.
+TEST(MinerOfAnotherPlayer, CannotBeLedAsidePipeByPipeWithAPiston) {
+  constexpr NodePos kBottom = kAnnsMiner.below(2), kEastward{1, 0, 0};
+  const struct {
+    const char* piston;
+    NodePos at, beacon;  // beside the bottom of the shaft
+  } kMoves[] = {{"gstone:piston_off", kBottom - kEastward, kBottom + kEastward},
+                {"gstone:piston_off_sticky", kBottom - kEastward.times(2), kBottom - kEastward}};
+  for (const auto& move : kMoves) {
+    SCOPED_TRACE(move.piston);
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+    fit_miner(world, kAnnsMiner);
+    run_miners(world, {kAnnsMiner}, 4);
+    ASSERT_TRUE(world.holds(kBottom, "mining_pipe"));
+    ASSERT_FALSE(world.holds(kBottom.below(), "mining_pipe"));
+    world.meta(kAnnsMiner).set_int("energy", 0);
+
+    const NodePos lever = move.at + NodePos{0, 0, 1};
+    for (const NodePos cell : {move.beacon, move.beacon.below(), move.at, lever}) world.set(cell, "air");
+    ann.place("default:beacon_off", move.beacon.below(2));
+    bob.look(180);
+    bob.place(move.piston, move.at.below());
+    bob.place("gstone:lever_off", lever.below());
+    bob.wield({});
+    for (int flip = 0; flip < 2; ++flip) {
+      bob.rightclick(lever);
+      world.step();
+    }
+
+    run_miners(world, {kAnnsMiner}, 6);
+    EXPECT_EQ(world.node(move.beacon.below()), "default:beacon_off");
+    EXPECT_TRUE(world.holds(kBottom, "mining_pipe"));
+    EXPECT_FALSE(world.holds(move.beacon, "mining_pipe"));
+  }
+}
+
 // A miner of an older world laid its pipes without a record of them. Its shaft still goes on, down and along its bend
 // towards an ore, and still comes back; unrecorded pipes beside or on top of a miner lead nowhere.
 TEST(MinerOfAnotherPlayer, GoesOnWithAShaftThatItLaidBeforePipesWereRecorded) {
