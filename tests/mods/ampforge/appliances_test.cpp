@@ -409,6 +409,13 @@ TEST(MinerOfAnotherPlayer, FollowsOnlyPipesThatItOrItsPlacerLaid) {
   }
 }
 
+// Ann places her miner and fits it out, and it lays two pipes down.
+void dig_two_pipes_down(MachineWorld& world, TestPlayer& ann) {
+  sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+  fit_miner(world, kAnnsMiner);
+  run_miners(world, {kAnnsMiner}, 4);
+}
+
 // Whoever lays a pipe on top of a working miner, its next dig goes on down its own shaft, and pulling the shaft back
 // leaves a pipe of bob's where he laid it.
 TEST(MinerOfAnotherPlayer, KeepsItsShaftUnderAPipeLaidOnItsTop) {
@@ -417,9 +424,7 @@ TEST(MinerOfAnotherPlayer, KeepsItsShaftUnderAPipeLaidOnItsTop) {
     MachineWorld world;
     auto ann = world.join("ann");
     auto bob = world.join("bob");
-    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
-    fit_miner(world, kAnnsMiner);
-    run_miners(world, {kAnnsMiner}, 4);
+    dig_two_pipes_down(world, ann);
     ASSERT_TRUE(world.holds(kAnnsMiner.below(2), "mining_pipe"));
 
     sneak_place(bob_lays ? bob : ann, kMiningPipe, kAnnsMiner);
@@ -474,9 +479,7 @@ TEST(MinerOfAnotherPlayer, CannotBeLedAsidePipeByPipeWithAPiston) {
     MachineWorld world;
     auto ann = world.join("ann");
     auto bob = world.join("bob");
-    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
-    fit_miner(world, kAnnsMiner);
-    run_miners(world, {kAnnsMiner}, 4);
+    dig_two_pipes_down(world, ann);
     ASSERT_TRUE(world.holds(kBottom, "mining_pipe"));
     ASSERT_FALSE(world.holds(kBottom.below(), "mining_pipe"));
     world.meta(kAnnsMiner).set_int("energy", 0);
