@@ -37,7 +37,7 @@ void spare_removal_actions(Map& map, NodePos pos) {
 
 bool is_anchored(const Map& map, NodePos pos) {
   const Inventory& inventory = map.read_meta(pos).inventory();
-  return !map.is_loaded(pos) ||
+  return !map.is_loaded(pos) || map.def(pos).extras.find<StaysPut>() ||
          std::ranges::any_of(inventory.lists(), [&](const auto& list) { return !inventory.is_empty(list.name); });
 }
 

@@ -4,6 +4,7 @@
 #include "mods/ampforge/devices/devices.h"
 #include "mods/ampforge/framework/bases.h"
 #include "mods/ampforge/framework/slots.h"
+#include "mods/default/functions/on_moved.h"
 
 namespace hollowdeep::ampforge {
 namespace {
@@ -99,6 +100,8 @@ NodeDef mining_pipe() {
   def.drawtype = Drawtype::nodebox;
   def.node_box = standing_box(4.0 / 16, 1);
   def.light_passes = true;
+  // A shaft is made of the pipes that a miner or its placer laid where they lie: moved, a pipe would lead it aside.
+  def.extras.set(StaysPut{});
   return def;
 }
 

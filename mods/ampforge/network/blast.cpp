@@ -19,6 +19,7 @@ void blast(Engine& engine, NodePos pos, int intensity) {
   } else if (def.id == kAir) {
     if (engine.items.find_node(kGas)) engine.map.set(pos, kGas);
   } else {
+    spill_lists(engine, pos, engine.map.read_meta(pos));
     engine.map.set(pos, Node{kAir});
     if (engine.random.chance(kDropChance)) engine.actions.spawn_item(pos, {def.name, 1});
   }

@@ -12,4 +12,7 @@ struct OnMoved {
   std::function<void(NodePos from)> action;
 };
 
+// In a node definition's extras: a node that holds good only where it was set, which a piston neither pushes nor pulls.
+struct StaysPut {};
+
 }  // namespace hollowdeep

@@ -409,6 +409,13 @@ TEST(MinerOfAnotherPlayer, FollowsOnlyPipesThatItOrItsPlacerLaid) {
   }
 }
 
+// Ann places her miner and fits it out, and it lays two pipes down.
+void dig_two_pipes_down(MachineWorld& world, TestPlayer& ann) {
+  sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+  fit_miner(world, kAnnsMiner);
+  run_miners(world, {kAnnsMiner}, 4);
+}
+
 // Whoever lays a pipe on top of a working miner, its next dig goes on down its own shaft, and pulling the shaft back
 // leaves a pipe of bob's where he laid it.
 TEST(MinerOfAnotherPlayer, KeepsItsShaftUnderAPipeLaidOnItsTop) {
@@ -417,9 +424,7 @@ TEST(MinerOfAnotherPlayer, KeepsItsShaftUnderAPipeLaidOnItsTop) {
     MachineWorld world;
     auto ann = world.join("ann");
     auto bob = world.join("bob");
-    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
-    fit_miner(world, kAnnsMiner);
-    run_miners(world, {kAnnsMiner}, 4);
+    dig_two_pipes_down(world, ann);
     ASSERT_TRUE(world.holds(kAnnsMiner.below(2), "mining_pipe"));
 
     sneak_place(bob_lays ? bob : ann, kMiningPipe, kAnnsMiner);
@@ -457,6 +462,44 @@ TEST(MinerOfAnotherPlayer, KeepsToItsOwnShaftBesideAnother) {
   for (int depth = 1; depth <= 3; ++depth) {
     EXPECT_EQ(world.node(kAnnsMiner.below(depth)), "air");
     EXPECT_TRUE(world.holds(kBobsMiner.below(depth), "mining_pipe"));
+  }
+}
+
+// A pipe that a piston moved would still be ann's, away from where she or her miner laid it: bob could walk her shaft
+// over to what only she may dig. Neither a push nor a sticky piston's pull moves a pipe.
+TEST(MinerOfAnotherPlayer, CannotBeLedAsidePipeByPipeWithAPiston) {
+  constexpr NodePos kBottom = kAnnsMiner.below(2), kEastward{1, 0, 0};
+  const struct {
+    const char* piston;
+    NodePos at, beacon;  // beside the bottom of the shaft
+  } kMoves[] = {{"gstone:piston_off", kBottom - kEastward, kBottom + kEastward},
+                {"gstone:piston_off_sticky", kBottom - kEastward.times(2), kBottom - kEastward}};
+  for (const auto& move : kMoves) {
+    SCOPED_TRACE(move.piston);
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    dig_two_pipes_down(world, ann);
+    ASSERT_TRUE(world.holds(kBottom, "mining_pipe"));
+    ASSERT_FALSE(world.holds(kBottom.below(), "mining_pipe"));
+    world.meta(kAnnsMiner).set_int("energy", 0);
+
+    const NodePos lever = move.at + NodePos{0, 0, 1};
+    for (const NodePos cell : {move.beacon, move.beacon.below(), move.at, lever}) world.set(cell, "air");
+    ann.place("default:beacon_off", move.beacon.below(2));
+    bob.look(180);
+    bob.place(move.piston, move.at.below());
+    bob.place("gstone:lever_off", lever.below());
+    bob.wield({});
+    for (int flip = 0; flip < 2; ++flip) {
+      bob.rightclick(lever);
+      world.step();
+    }
+
+    run_miners(world, {kAnnsMiner}, 6);
+    EXPECT_EQ(world.node(move.beacon.below()), "default:beacon_off");
+    EXPECT_TRUE(world.holds(kBottom, "mining_pipe"));
+    EXPECT_FALSE(world.holds(move.beacon, "mining_pipe"));
   }
 }
 

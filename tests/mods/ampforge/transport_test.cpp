@@ -132,6 +132,34 @@ TEST(Transport, AnOversizePacketBlowsUpEvenAFullConsumerAndLeavesNothingBehind) 
   EXPECT_EQ(world.node(machine + kNorth + kEast), "default:stone");
 }
 
+// What the machines and chests that a blast removes held lies where they stood, as when they are dug.
+TEST(Transport, ABlastSpillsWhatTheMachinesAndChestsThatItRemovesHeld) {
+  for (const bool oversize : {true, false}) {
+    SCOPED_TRACE(oversize ? "an oversize packet" : "a machine's stress");
+    MachineWorld world;
+    const NodePos cable = kOrigin + kEast, machine = cable + kEast, chest = machine + kNorth;
+    world.lay(cable, "gold_cable0");
+    world.build(machine, "macerator");
+    world.put("src", "default:diamond 4", machine);
+    world.put("dst", "default:gold_ingot 9", machine);
+    world.put("components", "ampforge:overclock", machine);
+    world.set(chest, "default:chest_locked");
+    world.inventory(chest).add("main", "default:diamond 10");
+
+    if (oversize) {
+      send_packet(world.machines(), kOrigin, kEast, 33);
+    } else {
+      world.meta(machine).set_int("stress", 1'000'000);
+      world.step(1);
+    }
+    EXPECT_EQ(world.node(machine), "air");
+    EXPECT_THAT(world.dropped_items(),
+                testing::IsSupersetOf({"default:diamond 4", "default:gold_ingot 9", "ampforge:overclock"}));
+    EXPECT_EQ(std::ranges::count(world.dropped_items(), "default:diamond 10"), oversize ? 1 : 0);
+    EXPECT_EQ(world.node(chest) == "default:chest_locked", !oversize);
+  }
+}
+
 TEST(Transport, ARunEndsWhenItsOwnPacketBlowsTheSourceUp) {
   MachineWorld world({.without = {"breakdown"}});  // which marks every new node, air included
   for (const char* source : {"generator", "mfe_unit", "lv_transformer", "mv_transformer"}) {
