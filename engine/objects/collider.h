@@ -26,8 +26,9 @@ struct MoveResult {
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
 // where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
 // through or up it; only a body that nodes bury goes deeper in, rising, where that is its shortest way out into room.
-// Along a node that it juts into only a little it walks as if it were that much narrower. Every other node stops it as
-// it stops any body, so that it goes nowhere that it does not fit.
+// Along a node that it juts into only a little it walks as if it were that much narrower, and one that it juts into
+// from the side it falls along. Every other node stops it as it stops any body, so that it goes nowhere that it does
+// not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
@@ -43,6 +44,7 @@ class Collider {
   struct Obstacle {
     Box box;
     bool firm;
+    bool beside = false;  // the body juts a little way into it from the side, and may fall along it
   };
 
   void begin(const Object& object);
