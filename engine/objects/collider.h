@@ -35,6 +35,7 @@ class Collider {
 
   MoveResult move(const Object& object, const Move& move);
   bool stands(const Object& object);
+  bool fits(const Box& body) const;  // overlaps no node's box, nor unloaded land
 
   // How far from its position any box so far has reached, which is how much wider a search for boxes must be.
   double reach() const { return reach_; }
@@ -58,7 +59,6 @@ class Collider {
   const Obstacle* slide(Vec3& pos, int axis, double by) const;
   bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
   bool is_way_out(const Box& body, const Box& box, int axis, bool up) const;
-  bool fits(const Box& body) const;
   bool filled(const Box& region) const;
 
   const Map& map_;
