@@ -77,6 +77,8 @@ MoveResult Collider::move(const Object& object, const Move& move) {
 bool Collider::stands(const Object& object) {
   begin(object);
   gather(stretched(box_.moved(object.pos()), {0, -kThinnest, 0}));
+  fit_to_room(object.pos());  // to know what it only juts into from the side
+  box_ = whole_;
   return has_ground(object.pos(), kThinnest);
 }
 
@@ -154,18 +156,21 @@ void Collider::lift_out_of_floor(Vec3& pos) {
 void Collider::fit_to_room(Vec3 pos) {
   const Box body = box_.moved(pos);
   Box cut{};  // how far each side draws in
-  for (const Obstacle& obstacle : obstacles_) {
+  for (Obstacle& obstacle : obstacles_) {
     if (!obstacle.firm || !overlap(body, obstacle.box)) continue;
     double least = INFINITY;
     double* side = nullptr;
+    int across = 0;
     for (int axis = 0; axis < 3; ++axis) {
       const double most = std::min(kShallow, (body.max[axis] - body.min[axis]) / 4);
       const double in_below = obstacle.box.max[axis] - body.min[axis],
                    in_above = body.max[axis] - obstacle.box.min[axis];
-      if (in_below <= most && in_below < least) least = in_below, side = &cut.min[axis];
-      if (in_above <= most && in_above < least) least = in_above, side = &cut.max[axis];
+      if (in_below <= most && in_below < least) least = in_below, side = &cut.min[axis], across = axis;
+      if (in_above <= most && in_above < least) least = in_above, side = &cut.max[axis], across = axis;
     }
-    if (side) *side = std::max(*side, least);
+    if (!side) continue;
+    *side = std::max(*side, least);
+    obstacle.beside = across != 1;
   }
   box_.min += cut.min;
   box_.max = box_.max - cut.max;
@@ -220,6 +225,10 @@ const Collider::Obstacle* Collider::slide(Vec3& pos, int axis, double by) const 
   double end = pos[axis] + by;
   const Obstacle* met = nullptr;
   for (const Obstacle& obstacle : obstacles_) {
+    // What it juts a little way into from the side holds nothing up: a trapdoor that swings open under a body drops
+    // it, and a pig put beside a wall that it juts into falls along the wall. Rising along it still takes the body
+    // deeper, so that one which leans into a wall gets no higher up it.
+    if (axis == 1 && by < 0 && obstacle.beside) continue;
     if (!overlap_on((axis + 1) % 3, box, obstacle.box) || !overlap_on((axis + 2) % 3, box, obstacle.box)) continue;
     const double contact = by > 0 ? obstacle.box.min[axis] - box_.max[axis] : obstacle.box.max[axis] - box_.min[axis];
     const bool ahead = (contact - pos[axis]) * sign >= -kTouch;

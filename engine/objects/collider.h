@@ -26,14 +26,16 @@ struct MoveResult {
 // already overlaps, so that two which were put in one place can part. A loaded node that it overlaps (one set or fallen
 // where it stood, or a wider body put in its place) lets it out, and along as far as it goes no deeper, but never
 // through or up it; only a body that nodes bury goes deeper in, rising, where that is its shortest way out into room.
-// Along a node that it juts into only a little it walks as if it were that much narrower. Every other node stops it as
-// it stops any body, so that it goes nowhere that it does not fit.
+// Along a node that it juts into only a little it walks as if it were that much narrower, and one that it juts into
+// from the side it falls along. Every other node stops it as it stops any body, so that it goes nowhere that it does
+// not fit.
 class Collider {
  public:
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
 
   MoveResult move(const Object& object, const Move& move);
   bool stands(const Object& object);
+  bool fits(const Box& body) const;  // overlaps no node's box, nor unloaded land
 
   // How far from its position any box so far has reached, which is how much wider a search for boxes must be.
   double reach() const { return reach_; }
@@ -43,6 +45,7 @@ class Collider {
   struct Obstacle {
     Box box;
     bool firm;
+    bool beside = false;  // the body juts a little way into it from the side, and may fall along it
   };
 
   void begin(const Object& object);
@@ -56,7 +59,6 @@ class Collider {
   const Obstacle* slide(Vec3& pos, int axis, double by) const;
   bool has_ground(Vec3 pos, double within) const { return slide(pos, 1, -within); }
   bool is_way_out(const Box& body, const Box& box, int axis, bool up) const;
-  bool fits(const Box& body) const;
   bool filled(const Box& region) const;
 
   const Map& map_;

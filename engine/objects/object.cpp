@@ -29,7 +29,7 @@ bool Object::set_pos(Vec3 pos) {
 
   // A vehicle left behind would carry its rider back, or hold it where it was.
   const Vec3 left = pos_;
-  detach();
+  scene_->set_parent(*this, nullptr);
   put(pos);
   scene_->server.moved(*player, left);
   return true;
@@ -41,6 +41,11 @@ void Object::put(Vec3 pos) {
     scene_->map.load(Area::around(node_at(pos_), 2).clipped_to(kWholeMap));
     player->come_to_rest();
   }
+}
+
+void Object::set_down(Vec3 pos) {
+  scene_->place(*this, pos);
+  if (Player* player = as_player(this)) player->come_to_rest();
 }
 
 void Object::set_velocity(Vec3 velocity) {
@@ -76,7 +81,7 @@ void Object::attach_to(Object& parent, Vec3 offset, Vec3 rotation) {
 }
 
 void Object::detach() {
-  if (scene_) scene_->set_parent(*this, nullptr);
+  if (scene_) scene_->let_off(*this);
 }
 
 Object* Object::parent() const { return parent_ ? scene_->find(parent_->id_) : nullptr; }

@@ -88,7 +88,8 @@ class Object {
   virtual void punch(Punch punch) = 0;
 
   // An attached object is carried at `offset` (in nodes) from its parent, and is freed when the parent goes.
-  // Attaching an object to itself, or to something that it carries, does nothing.
+  // Attaching an object to itself, or to something that it carries, does nothing. A vehicle may carry a player where
+  // its body has no room; once detached, or freed, it is put at the nearest place where it fits.
   void attach_to(Object& parent, Vec3 offset = {}, Vec3 rotation = {});
   void detach();
   Object* parent() const;
@@ -102,7 +103,8 @@ class Object {
   explicit Object(bool is_player);
 
   int damage_from(const Punch& punch) const;
-  void put(Vec3 pos);  // set_pos for a player that may stay attached
+  void put(Vec3 pos);       // set_pos for a player that may stay attached
+  void set_down(Vec3 pos);  // where it is let off a vehicle, in land that is loaded already
 
   Scene* scene_ = nullptr;  // null before the object enters the world, and once it is gone
   int hp_ = 1;

@@ -20,7 +20,10 @@ struct Objects::State {
   void restore_block(BlockPos block);
   void put_away_block(BlockPos block);
   void delete_block(BlockPos block);
-  void store(const Player& player) { database.write_record(kPlayerRecords, player.name(), encode_player(player)); }
+  // A rider is kept where it would be let off, since no vehicle keeps its rider across a restart.
+  void store(const Player& player) {
+    database.write_record(kPlayerRecords, player.name(), encode_player(player, scene.where_let_off(player)));
+  }
 
   Database& database;
   const Clock& clock;

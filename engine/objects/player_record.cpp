@@ -35,10 +35,10 @@ void read_inventory(ByteReader& in, Inventory& inventory) {
 
 }  // namespace
 
-std::string encode_player(const Player& player) {
+std::string encode_player(const Player& player, Vec3 pos) {
   ByteWriter out;
   out.u8(kFormat);
-  out.vec3(player.pos());
+  out.vec3(pos);
   out.real(player.look_yaw());
   out.real(player.look_pitch());
   out.varint(player.hp());

@@ -1,5 +1,7 @@
 #include "engine/objects/scene.h"
 
+#include "engine/objects/let_off.h"
+
 namespace hollowdeep {
 namespace {
 
@@ -58,10 +60,10 @@ void Scene::add(std::unique_ptr<Object> owned, Vec3 pos) {
 void Scene::remove(Object& object) {
   if (object.gone_) return;
   set_parent(object, nullptr);
-  while (!object.carried_.empty()) set_parent(*object.carried_.back(), nullptr);
-
   all_.erase(object, object.pos_);
   if (is_solid(object)) solids_.erase(object, object.pos_);
+  // Its riders are let off where it stood, with no room kept for it.
+  while (!object.carried_.empty()) let_off(*object.carried_.back());
   if (Entity* entity = as_entity(object)) {
     set_motion(*entity, Entity::Motion::still);
     shelves.unfile(*entity);
@@ -150,6 +152,19 @@ void Scene::set_parent(Object& object, Object* parent) {
   if (parent) parent->carried_.push_back(&object);
   if (is_solid(object)) solids_.insert(object, object.pos_);
   wake(object);
+}
+
+void Scene::let_off(Object& rider) {
+  const Vec3 at = where_let_off(rider);
+  set_parent(rider, nullptr);
+  if (at != rider.pos_) rider.set_down(at);
+}
+
+// Only players are moved: an entity may be freed while the blocks around it are put away, when nothing may move.
+Vec3 Scene::where_let_off(const Object& rider) const {
+  const Object* vehicle = rider.parent_;
+  if (!vehicle || !rider.is_player()) return rider.pos_;
+  return room_to_let_off(collider, solids_, rider, vehicle->body_.box.moved(vehicle->pos_)).value_or(rider.pos_);
 }
 
 void Scene::wake(Object& object) {

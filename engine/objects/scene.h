@@ -28,6 +28,10 @@ class Scene {
   void place(Object& object, Vec3 pos);  // with all that it carries
   void set_body(Object& object, const Body& body);
   void set_parent(Object& object, Object* parent);
+  // Takes a rider off its vehicle, for any reason. A player who has no room where it sat is put at the nearest place
+  // where it fits.
+  void let_off(Object& rider);
+  Vec3 where_let_off(const Object& rider) const;  // where a player who rides now would be let off
 
   void wake(Object& object);  // has the next step look at an entity again
   void wake_near(const Area& area);

@@ -201,6 +201,63 @@ TEST(Collision, ABodyGoesNowhereThatItDoesNotFitWithANodeInItOrNot) {
   }
 }
 
+// A body falls along what it juts a little way into from the side (a trapdoor swung open under it, a wall it leans
+// into) until it lands on something that it does not overlap, as any body lands.
+TEST(Collision, ABodyFallsAlongWhatItJutsALittleIntoFromTheSide) {
+  constexpr Body kCow{.box = {{-0.47, -1, -0.5}, {0.47, 0.3, 0.5}}, .physical = true};
+  constexpr Body kZombie{.box = {{-0.4, -1, -0.4}, {0.4, 0.8, 0.4}}, .physical = true};
+  constexpr Body kPig{.box = {{-0.47, -1, -0.55}, {0.47, -0.49, 0.49}}, .physical = true};
+  // A pit one node wide and five deep; its trapdoor, shut, would hold a body's feet at -1.375.
+  const std::vector<Fill> pit{{{{-2, -8, -2}, {2, -1, 2}}, "t:stone"}, {{{0, -6, 0}, {0, -1, 0}}, "air"}};
+  const std::vector<Fill> wall{{{{-6, 0, -1}, {6, 1, -1}}, "t:stone"}};
+  const std::vector<Fill> row_at_the_head{{{{1, 1, -2}, {1, 1, 2}}, "t:stone"}};
+  struct Case {
+    const std::vector<Fill>& nodes;
+    Vec3 start;  // of the feet
+    double lands;
+    const Body& body = kWalker;
+    int trapdoor = -1;  // the param2 of the open trapdoor at the top of the pit
+  };
+  std::vector<Case> cases{
+      {wall, {0, 1, 0}, 0.5, kPig},            // 0.05 into the wall: onto the node below, by that much
+      {row_at_the_head, {0.3, 0.6, 0}, -0.5},  // 0.1 into a row at the head: down to the floor
+  };
+  for (const int open : {16, 5, 10, 15}) {  // hung from each of the four sides
+    // Where a player may stand on it: in the middle, and up to 0.2 off it on each side.
+    for (const Vec3 spot :
+         {Vec3{0, 0, 0}, Vec3{0.2, 0, 0}, Vec3{-0.2, 0, 0}, Vec3{0, 0, 0.2}, Vec3{0, 0, -0.2}, Vec3{0.15, 0, -0.15}})
+      cases.push_back({pit, spot + Vec3{0, -1.375, 0}, -6.5, kWalker, open});
+    for (const Body* mob : {&kSheep, &kCow, &kZombie}) cases.push_back({pit, {0, -1.375, 0}, -6.5, *mob, open});
+  }
+  for (const Case& c : cases) {
+    for (const bool player : {true, false}) {
+      Playground world;
+      world.add_node("t:trapdoor", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, -0.375, 0.5}}}));
+      for (const Fill& fill : c.nodes) world.fill(fill.area, fill.node);
+      if (c.trapdoor >= 0) world.engine.map.set({0, -1, 0}, "t:trapdoor", c.trapdoor);
+      const Vec3 start = c.start - Vec3{0, c.body.box.min.y, 0};
+      Object* body = nullptr;
+      if (player) {
+        Player& ann = world.join("ann");
+        ann.set_body(c.body);
+        ann.set_pos(start);
+        body = &ann;
+      } else {
+        Crate& crate = world.falling_crate(start);
+        crate.set_body(c.body);
+        body = &crate;
+      }
+      world.step(30);
+      const auto trace = testing::Message()
+                         << (player ? "player" : "entity") << " from " << c.start.x << ' ' << c.start.y << ' '
+                         << c.start.z << " (trapdoor " << c.trapdoor << ") ends at " << body->pos().y;
+      EXPECT_EQ(body->pos().x, start.x) << trace;
+      EXPECT_NEAR(body->pos().y, c.lands - c.body.box.min.y, 1e-9) << trace;
+      EXPECT_EQ(body->pos().z, start.z) << trace;
+    }
+  }
+}
+
 // A body buried in nodes gets out only by rising, where that is its nearest way into room where it fits, even though it
 // takes it deeper into one of them first; one with no such room above it stays where it is, and one with room of its
 // own goes through none.

@@ -48,6 +48,30 @@ TEST(Boat, ASeatThatItsRowerLeftIsFree) {
   EXPECT_EQ(ann->parent(), &boat);
 }
 
+// A boat goes along a canal under a bridge too low for its rower to sit up under. She is let off where she fits
+// nearest: in the water beside the boat, or where it was once she took it, with her head under the bridge.
+TEST(Boat, ARowerLetOffUnderALowBridgeIsPutWhereSheFits) {
+  for (const bool taken : {false, true}) {
+    TestWorld world;
+    auto ann = world.join("ann");
+    world.fill({{2, -2, 0}, {20, -1, 0}}, "default:liquid_water_source");
+    world.fill({{8, 1, -3}, {20, 1, 3}}, "default:stone");  // one node above the water
+    ann.place("boats:boat", {3, -1, 0});
+    Entity& boat = *world.entities("boats:boat").at(0);
+    ann.rightclick(boat);
+    boat.set_pos({9, -0.5, 0});
+    ASSERT_GT(ann->pos().y + 1.75, 0.5);  // her head in the bridge
+
+    if (taken) {
+      ann.punch(boat);
+    } else {
+      ann.rightclick(boat);
+    }
+    EXPECT_EQ(ann->parent(), nullptr) << taken;
+    EXPECT_EQ(ann->pos(), (Vec3{taken ? 9.0 : 8.0, -1.25, 0})) << taken;
+  }
+}
+
 // Placed beside the shore, a boat juts into it, and rows along it whether it heads straight along or partly into it.
 TEST(Boat, RowsAlongTheShoreThatItIsLaunchedFrom) {
   for (const double degrees : {90, 120}) {

@@ -72,6 +72,35 @@ TEST_F(Carts, ASeatThatItsDriverLeftIsFree) {
   EXPECT_EQ(ann->parent(), &cart);
 }
 
+// A cart runs along a tunnel too low for its rider to walk in. She is let off at its mouth, whether she gets off or the
+// cart is taken back from under her, and never left in the roof.
+TEST_F(Carts, ARiderLetOffInATunnelTooLowForHerIsPutAtItsMouth) {
+  for (const int z : {0, 10}) {
+    const bool taken_back = z != 0;
+    world.fill({{5, 0, z - 2}, {32, 3, z + 2}}, "default:stone");
+    world.fill({{5, 0, z}, {30, 0, z}}, "air");  // a dead end
+    lay({2, 0, z}, {30, 0, z});
+    ann.place("carts:cart", {2, 0, z});
+    Entity& cart = *world.entities("carts:cart").back();
+    ann.rightclick(cart);
+    cart.set_pos({20, 0, double(z)});
+    ASSERT_GT(ann->pos().y, 0.5);  // her head in the roof
+
+    if (taken_back) {
+      ann->controls.sneak = true;
+      ann.punch(cart);
+      ann->controls.sneak = false;
+    } else {
+      ann.rightclick(cart);
+    }
+    EXPECT_EQ(ann->parent(), nullptr) << taken_back;
+    EXPECT_NEAR(ann->pos().x, 4.2, 1e-9) << taken_back;
+    world.step(10);
+    EXPECT_EQ(ann->pos().y, -0.5) << taken_back;
+    EXPECT_EQ(world.node(node_at(raised(ann->pos(), 1))), "air") << taken_back;
+  }
+}
+
 TEST_F(Carts, PoweredRailsCarryOneRoundBendsAndUphillAtFullSpeed) {
   lay({2, 0, 0}, {25, 0, 0}, "carts:powerrail");
   lay({25, 0, 1}, {25, 0, 9}, "carts:powerrail");

@@ -1,0 +1,97 @@
+#include "engine/objects/let_off.h"
+
+#include <unordered_set>
+
+namespace hollowdeep {
+namespace {
+
+constexpr double kTouch = 1e-7;  // boxes that overlap by less only touch
+// The search goes by cells half a node a side, so that the faces of whole nodes and of half ones lie on theirs, and the
+// open side of a door's node is no way through it.
+constexpr double kCell = 0.5;
+constexpr std::size_t kMostCells = 4096;  // about five hundred nodes of room
+
+using Cell = NodePos;
+
+// Cell h spans h - 1 to h half nodes along its axis.
+int cell_on(double v) { return int(std::floor(v / kCell)) + 1; }
+Cell cell_at(Vec3 v) { return {cell_on(v.x), cell_on(v.y), cell_on(v.z)}; }
+Box cell_box(Cell cell) {
+  const Vec3 max{double(cell.x), double(cell.y), double(cell.z)};
+  return {(max - Vec3{1, 1, 1}) * kCell, max * kCell};
+}
+
+bool overlap(const Box& a, const Box& b) {
+  for (int axis = 0; axis < 3; ++axis)
+    if (a.min[axis] >= b.max[axis] - kTouch || a.max[axis] <= b.min[axis] + kTouch) return false;
+  return true;
+}
+
+// Where in a cell a body may be put, nearest `from` first: as near it as the cell allows, in the cell's middle, and
+// against each of its faces.
+std::vector<Vec3> spots_in(const Box& cell, const Box& body, Vec3 from) {
+  std::array<std::vector<double>, 3> along;
+  for (int axis = 0; axis < 3; ++axis) {
+    const double low = cell.min[axis], high = cell.max[axis];
+    for (const double v : {from[axis], (low + high) / 2, low - body.min[axis], high - body.max[axis]}) {
+      const double kept = std::clamp(v, low, high);
+      if (std::ranges::find(along[axis], kept) == along[axis].end()) along[axis].push_back(kept);
+    }
+  }
+  std::vector<Vec3> spots;
+  for (const double x : along[0])
+    for (const double y : along[1])
+      for (const double z : along[2]) spots.push_back({x, y, z});
+  std::ranges::sort(spots, {}, [&](Vec3 spot) { return distance(spot, from); });
+  return spots;
+}
+
+}  // namespace
+
+std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids, const Object& rider,
+                                    const Box& carrier) {
+  const Box& body = rider.body().box;
+  const Vec3 from = rider.pos();
+  const Vec3 margin{collider.reach(), collider.reach(), collider.reach()};
+  const auto clear = [&](Vec3 pos) {
+    const Box placed = body.moved(pos);
+    if (!collider.fits(placed)) return false;
+    bool clear = true;
+    solids.visit_near({placed.min - margin, placed.max + margin}, [&](const Object& other) {
+      if (&other != &rider && overlap(placed, other.body().box.moved(other.pos()))) clear = false;
+    });
+    return clear;
+  };
+  if (clear(from)) return std::nullopt;
+
+  // Out from the vehicle a layer of cells at a time, so that what is nearest is so along the way there, and not across
+  // a roof or a wall; within the first layer that has room, the place nearest the seat.
+  std::unordered_set<Cell, NodePosHash> seen;
+  std::vector<Cell> layer, next;
+  const auto reach = [&](Cell cell) {
+    if (seen.size() < kMostCells && seen.insert(cell).second && collider.fits(cell_box(cell))) next.push_back(cell);
+  };
+  for (const Cell cell :
+       Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
+    reach(cell);
+
+  std::optional<Vec3> nearest;
+  while (!nearest && !next.empty()) {
+    layer = std::exchange(next, {});
+    for (const Cell cell : layer) {
+      for (const Vec3 spot : spots_in(cell_box(cell), body, from)) {
+        if (nearest && distance(spot, from) >= distance(*nearest, from)) break;
+        if (clear(spot)) nearest = spot;
+      }
+      for (int axis = 0; axis < 3; ++axis)
+        for (const int way : {-1, 1}) {
+          Cell beyond = cell;
+          beyond[axis] += way;
+          reach(beyond);
+        }
+    }
+  }
+  return nearest;
+}
+
+}  // namespace hollowdeep

@@ -1,0 +1,91 @@
+#include "tests/engine/objects/playground.h"
+#include "tests/engine/support/temporary_folder.h"
+
+namespace hollowdeep {
+namespace {
+
+struct Fill {
+  Area area;
+  std::string_view node;
+};
+
+// Stone from x 3 to 12 with a tunnel one node high along it, whose mouth at x 2.5 is nearer the seat than its far end.
+const std::vector<Fill> kTunnel{{{{3, 0, -2}, {12, 3, 6}}, "t:stone"}, {{{3, 0, 0}, {12, 0, 0}}, "air"}};
+// Beside the seat, behind a wall one node thick, lies a room nearer than the mouth, with no way to it.
+const std::vector<Fill> kRoomBehindAWall{{{{5, 0, 2}, {9, 2, 5}}, "air"}};
+// The same wall with a door in it, shut on the side of the tunnel.
+const std::vector<Fill> kShutDoor{{{{7, 0, 1}, {7, 1, 1}}, "t:door"}};
+// A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
+const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
+
+constexpr Body kCart{.box = {{-0.5, -0.8, -0.5}, {0.5, 0.5, 0.5}}};
+constexpr Body kBoat{.box = {{-0.4, -0.4, -0.4}, {0.4, 0.3, 0.4}}, .physical = true};
+
+enum class Way { gets_off, vehicle_goes, leaves, restarts };
+
+// A vehicle may carry its rider where her body has no room. However she leaves it, she is put at the nearest place
+// where she fits along open room, and then stands there: never inside a node, the vehicle, or beyond a wall.
+TEST(LetOff, ARiderIsPutWhereSheFitsHoweverSheLeaves) {
+  const struct {
+    std::vector<std::vector<Fill>> nodes;
+    Vec3 vehicle;
+    const Body& body;
+    Vec3 stands;  // where she ends up, having fallen from where she was put
+  } cases[] = {
+      {{kTunnel}, {6.5, 0, 0}, kCart, {2.2, -0.5, 0}},
+      {{kTunnel}, {6.5, 0, 0}, kBoat, {2.2, -0.5, 0}},
+      {{kTunnel, kRoomBehindAWall}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
+      {{kTunnel, kRoomBehindAWall, kShutDoor}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
+      {{kLowRoof}, {0, 0, 0}, kBoat, {4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
+      {{}, {0, 0, 0}, kCart, {0, -0.5, 0}},            // with room where she sat, she stays there
+  };
+  for (const auto& c : cases) {
+    for (const Way way : {Way::gets_off, Way::vehicle_goes, Way::leaves, Way::restarts}) {
+      const TemporaryFolder folder;
+      std::optional<Playground> world(folder.path());
+      world->add_node("t:door", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}}));
+      for (const std::vector<Fill>& fills : c.nodes)
+        for (const Fill& fill : fills) world->fill(fill.area, fill.node);
+      Crate& vehicle = world->crate(c.vehicle);
+      vehicle.set_body(c.body);
+      Player* ann = &world->join("ann");
+      ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
+      world->step();
+
+      switch (way) {
+        case Way::gets_off:
+          ann->detach();
+          break;
+        case Way::vehicle_goes:
+          vehicle.remove();
+          break;
+        case Way::leaves:
+          world->server.leave(*ann);
+          ann = &world->join("ann");
+          break;
+        case Way::restarts:
+          world->server.shutdown();
+          world.reset();
+          world.emplace(folder.path());
+          for (Entity* crate : world->objects.entities()) crate->remove();  // it comes back as a plain crate
+          ann = &world->join("ann");
+          break;
+      }
+      const auto trace = testing::Message()
+                         << "from a vehicle at " << c.vehicle.x << ' ' << c.vehicle.z << ", way " << int(way) << ", at "
+                         << ann->pos().x << ' ' << ann->pos().y << ' ' << ann->pos().z;
+      EXPECT_EQ(ann->parent(), nullptr) << trace;
+      const Box body = ann->body().box.moved(ann->pos());
+      for (const NodePos pos :
+           Area{node_at(body.min + Vec3{1e-6, 1e-6, 1e-6}), node_at(body.max - Vec3{1e-6, 1e-6, 1e-6})})
+        EXPECT_EQ(world->engine.map.name(pos), "air") << trace << " in " << pos.x << ' ' << pos.y << ' ' << pos.z;
+      world->step(20);
+      EXPECT_NEAR(ann->pos().x, c.stands.x, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().y, c.stands.y, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().z, c.stands.z, 1e-9) << trace;
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hollowdeep
