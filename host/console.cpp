@@ -66,6 +66,7 @@ Reply Console::run(std::string_view line) {
     reply.hint = mistake.hint;
   } catch (const ActionError& mistake) {
     reply.error = mistake.what();
+    reply.hint = mistake.hint;
   } catch (const std::exception& failure) {
     reply.error = failure.what();
     log.error(cat(quote(line), " failed: ", failure.what()));

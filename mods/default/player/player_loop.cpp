@@ -29,7 +29,8 @@ class PlayerLoop {
  private:
   void take_turn(Player& player, double seconds, bool armour_tick) const {
     d_.event_nodes.ensure(player);
-    if (d_.immortal.has(player)) player.set_hp(Player::kMaxHp, {.cause = "immortal"});
+    player.hp_held = d_.immortal.has(player);
+    if (player.hp_held) player.set_hp(Player::kMaxHp, {.cause = "immortal"});
     advance(d_.gtimer[player], seconds);
     if (armour_tick) {
       refill_lavaward(player);
