@@ -79,6 +79,7 @@ double PlayerActions::dig(NodePos pos) {
   // The punch may have changed the node.
   if (may_interact() && time_to_dig()) {
     const NodeDef& def = engine_.map.def(pos);
+    player_.quiet_outcome.clear();  // what the punch did quietly is the dig's to tell now
     engine_.dig(pos, &player_);
     if (engine_.map.get(pos).id != def.id)
       engine_.effects.play({.name = def.sounds.dug.name, .pos = pos, .gain = def.sounds.dug.gain});

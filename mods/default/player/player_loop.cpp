@@ -72,6 +72,11 @@ void toggle_immortal(Default& d, Player& caller, std::string_view param) {
 
 }  // namespace
 
+void hold_at_full_hp(Default& d, Player& player, bool held) {
+  d.immortal.set(player, held);
+  player.hp_held = held;
+}
+
 void register_player_loop(Default& d) { d.engine.hooks.step.add(PlayerLoop(d)); }
 
 void register_player_commands(Default& d) {
