@@ -227,7 +227,7 @@ Json move_items(Stage& stage, Arguments& args) {
     throw CommandError(refusal.what(), unshown_screen_hint(actions, {from, to}));
   }
   Json reply{{"moved", moved}};
-  // Say why nothing moved where the slots show it; anything else the game refused.
+  // Say why nothing moved where the slots show it, unless the game has said why it refused.
   if (moved == 0) {
     const Inventory* source = find_inventory(stage.engine(), stage.player(), from.location);
     const Inventory* target = find_inventory(stage.engine(), stage.player(), to.location);
@@ -236,7 +236,8 @@ Json move_items(Stage& stage, Arguments& args) {
       reply["hint"] = cat(slot_name(from), " is empty");
     else if (slot_name(from) == slot_name(to))
       reply["hint"] = "a stack moved onto its own slot stays where it is";
-    else if (source && !held.empty() && held.name != source->get(from.list, from.index).name)
+    else if (stage.player().quiet_outcome.empty() && source && !held.empty() &&
+             held.name != source->get(from.list, from.index).name)
       reply["hint"] = cat(slot_name(to), " holds ", held.to_string(),
                           "; a stack swaps with another item only whole and where both slots take the other's, so "
                           "`move` onto an empty slot instead");
