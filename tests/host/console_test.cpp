@@ -564,6 +564,12 @@ TEST_F(GameConsoleTest, SheepMadeByTheOperatorBreed) {
 }
 
 TEST_F(GameConsoleTest, EveryHpEventNamesWhatDidIt) {
+  // A full food bar heals, which is no meal.
+  ok("sethp 15");
+  EXPECT_THAT(
+      hp_events(ok("step 10")),
+      testing::Contains(Json{{"type", "hp"}, {"player", "ann"}, {"change", 1}, {"hp", 16}, {"cause", "satiety"}}));
+  ok("sethp 20");
   ok("join bob");
   ok("grant kill");
   ok("say /kill ann");
@@ -576,7 +582,6 @@ TEST_F(GameConsoleTest, EveryHpEventNamesWhatDidIt) {
   ok("say /killme");
   EXPECT_EQ(hp_events(ok("step 0.2")).at(0).value("cause", ""), "self");
   ok("step 1");
-
   // While she is held at the death choice, a hit that the hold would undo is no event.
   ok("sethp 0");
   ok("step 1");
