@@ -15,6 +15,19 @@ std::string without_control_codes(std::string text) {
   return text;
 }
 
+// Where the game turned the action down in silence, or did something out of sight, the reply says so, unless the verb
+// has given a hint already.
+void tell_quiet_outcome(const std::string& quiet_outcome, Reply& reply) {
+  if (quiet_outcome.empty() || !reply.hint.empty() || (reply.fields.is_object() && reply.fields.contains("hint")))
+    return;
+  if (reply.error) {
+    reply.hint = quiet_outcome;
+  } else {
+    if (!reply.fields.is_object()) reply.fields = Json::object();
+    reply.fields["hint"] = quiet_outcome;
+  }
+}
+
 }  // namespace
 
 Json Reply::json() const {
@@ -45,6 +58,7 @@ void Console::dispatch(std::string_view line, Reply& reply) {
 Reply Console::run(std::string_view line) {
   const Log& log = stage_.engine().log;
   Reply reply;
+  if (Player* player = stage_.find_player()) player->quiet_outcome.clear();
   try {
     dispatch(line, reply);
   } catch (const CommandError& mistake) {
@@ -52,11 +66,14 @@ Reply Console::run(std::string_view line) {
     reply.hint = mistake.hint;
   } catch (const ActionError& mistake) {
     reply.error = mistake.what();
+    reply.hint = mistake.hint;
   } catch (const std::exception& failure) {
     reply.error = failure.what();
     log.error(cat(quote(line), " failed: ", failure.what()));
   }
   if (stage_.is_running()) log.guard("settling", [&] { stage_.server().settle(); });
+  if (Player* player = stage_.is_running() ? stage_.find_player() : nullptr)
+    tell_quiet_outcome(std::exchange(player->quiet_outcome, {}), reply);
   reply.events = stage_.take_events();
   return reply;
 }

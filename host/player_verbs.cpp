@@ -163,8 +163,8 @@ std::string empty_hand_hint(Stage& stage, std::string_view node) {
   const Player& player = stage.player();
   for (int slot = 1; slot <= player.hud.hotbar_slots; ++slot)
     if (player.inventory.get("main", slot).empty())
-      return cat("to open ", node, ", wield an empty hand first: `wield ", slot, "`");
-  return cat("to open ", node, ", wield an empty hand first: `wield N` with an empty hotbar slot");
+      return cat("to right-click ", node, " itself, wield an empty hand first: `wield ", slot, "`");
+  return cat("to right-click ", node, " itself, wield an empty hand first: `wield N` with an empty hotbar slot");
 }
 
 // Where the wielded item's own action took the click, the reply says what that did, since the node did nothing.
@@ -193,14 +193,20 @@ Json drop(Stage& stage, Arguments& args) {
   return {};
 }
 
-// A node may show its screen only at its next tick, as a burning furnace does.
+// A node may show its screen only at its next tick, as a burning furnace does. Some screens of a node show the
+// player's own lists instead, as a workbench's grid is the player's own `craft`.
 std::string unshown_screen_hint(const PlayerActions& actions, std::initializer_list<Slot> slots) {
   const FormContents shown = actions.screen_contents();
   for (const Slot& slot : slots) {
     if (slot.location.kind != InventoryLocation::Kind::node) continue;
-    if (std::ranges::none_of(shown.slots, [&](const auto& each) { return each.location == slot.location; }))
-      return cat("the screen of the node at ", format_pos(slot.location.pos),
-                 " is not shown yet; `rightclick` it, `step` until `form` shows it, then move");
+    if (std::ranges::any_of(shown.slots, [&](const auto& each) { return each.location == slot.location; })) continue;
+    if (std::ranges::any_of(shown.slots, [&](const auto& each) {
+          return each.location == InventoryLocation() && each.list == slot.list;
+        }))
+      return cat("the ", slot.list, " slots on this screen are the player's own: name them `", slot.list, ":",
+                 slot.index, "`, without the node");
+    return cat("the screen of the node at ", format_pos(slot.location.pos),
+               " is not shown yet; `rightclick` it, `step` until `form` shows it, then move");
   }
   return {};
 }
@@ -221,13 +227,20 @@ Json move_items(Stage& stage, Arguments& args) {
     throw CommandError(refusal.what(), unshown_screen_hint(actions, {from, to}));
   }
   Json reply{{"moved", moved}};
-  // Say why nothing moved where the slots show it; anything else the game refused.
+  // Say why nothing moved where the slots show it, unless the game has said why it refused.
   if (moved == 0) {
     const Inventory* source = find_inventory(stage.engine(), stage.player(), from.location);
+    const Inventory* target = find_inventory(stage.engine(), stage.player(), to.location);
+    const ItemStack held = target ? target->get(to.list, to.index) : ItemStack();
     if (source && source->get(from.list, from.index).empty())
       reply["hint"] = cat(slot_name(from), " is empty");
     else if (slot_name(from) == slot_name(to))
       reply["hint"] = "a stack moved onto its own slot stays where it is";
+    else if (stage.player().quiet_outcome.empty() && source && !held.empty() &&
+             held.name != source->get(from.list, from.index).name)
+      reply["hint"] = cat(slot_name(to), " holds ", held.to_string(),
+                          "; a stack swaps with another item only whole and where both slots take the other's, so "
+                          "`move` onto an empty slot instead");
   }
   if (from.list == "craftpreview" && from.location == InventoryLocation())
     reply["crafted"] = json_of(offered.with_count(moved));

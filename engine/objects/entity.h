@@ -35,6 +35,8 @@ class Entity : public Object {
   virtual void on_step(double /*seconds*/) {}
   virtual void on_punch(const Punch&) {}  // after the damage, and before an entity at 0 HP is removed
   virtual void on_rightclick(Player&) {}
+  // Where the entity has no box now: what would give it one, for a console to tell. "" when nothing is known.
+  virtual std::string when_it_has_a_box() const { return {}; }
 
  protected:
   Entity();

@@ -31,6 +31,7 @@ Player::Player(std::string name, const Items& items) : Object(true), inventory(i
 void Player::set_hp(int hp, const HpCause& cause) {
   hp = std::clamp(hp, 0, kMaxHp);
   if (scene_ && hp < hp_ && !scene_->server.damage_enabled()) return;
+  if (hp_held && hp < hp_ && hp > 0) return;
   const bool dies = hp == 0 && hp_ > 0;
   const int change = hp - hp_;
   hp_ = hp;

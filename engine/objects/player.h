@@ -90,6 +90,12 @@ class Player final : public Object {
   std::optional<OpenForm> open_form;
   std::optional<Millis> last_punch;  // when this player last punched something
   int node_rightclicks = 0;          // how many nodes have run their right-click action for this player
+  // What became of an action of this player that a client would see come to nothing: why the game refused it, or what
+  // it did out of sight. The game writes it; a console clears it before each command and shows it after.
+  std::string quiet_outcome;
+  // While set, harm that leaves the player alive does not land and is not reported, as a hold at full HP would undo
+  // it at once. A deadly blow still lands.
+  bool hp_held = false;
 
  private:
   friend class Objects;

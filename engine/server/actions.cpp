@@ -66,11 +66,13 @@ std::optional<NodePos> place_node(Engine& engine, ItemStack& stack, Object* plac
   const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
   const auto pos = free_cell(engine.map, pointed);
   if (!def || !pos) return std::nullopt;
+  Player* player = as_player(placer);
+  if (player && !engine.actions.may_place(*player, *pos)) return std::nullopt;
 
   const Node replaced = engine.map.get(*pos);
   const int turn = param2 ? *param2 : natural_param2(*def, placer, pointed);
   if (!put_down(engine, *pos, *def, turn)) return std::nullopt;
-  if (Player* player = as_player(placer)) {
+  if (player) {
     if (def->after_place_node)
       engine.log.guard("after-place action", [&] { def->after_place_node(*pos, *player, stack, pointed); });
     engine.hooks.node_placed.run({*pos, Node{def->id, 0, std::uint8_t(turn)}, replaced, *player, stack, pointed});
@@ -101,7 +103,7 @@ void rotate_and_place(Engine& engine, ItemStack& stack, Player& player, const Po
   if (!player.controls.sneak && run_rightclick_action(engine.map, stack, player, pointed)) return;
   const NodeDef* def = stack.empty() ? nullptr : engine.items.find_node(stack.name);
   const auto pos = free_cell(engine.map, pointed);
-  if (!def || !pos) return;
+  if (!def || !pos || !engine.actions.may_place(player, *pos)) return;
 
   const bool placed = put_down(engine, *pos, *def, rotated_facing(player, pointed, *pos));
   if (placed && !engine.settings.is_on("creative_mode")) stack.take();
@@ -139,6 +141,7 @@ Actions builtin_actions(Engine& engine) {
       .place_item = bound(place_item),
       .place_node = bound(place_node),
       .rotate_and_place = bound(rotate_and_place),
+      .may_place = [](Player&, NodePos) { return true; },
       .remove_node = [&engine](NodePos pos) { engine.map.set(pos, Node{kAir}); },
       .blast_node = bound(blast_node),
       .spawn_item = bound(spawn_item),

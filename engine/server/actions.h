@@ -8,6 +8,7 @@ class Engine;
 class ItemEntity;
 class NodeMeta;
 class Object;
+class Player;
 
 // The engine's own ways of doing things. The engine and all units call through these slots, so a game may replace one,
 // or wrap it by keeping the function that was there.
@@ -29,6 +30,11 @@ struct Actions {
   // A place action that lays the node along the face aimed at, as for logs; sneaking keeps it upright.
   // It sets the node directly, so place_node, the after-place action and the hooks do not run.
   ItemAction rotate_and_place;
+
+  // Whether a player may put a node at `pos`. place_node and rotate_and_place ask here, and so must every item that
+  // sets its nodes itself; where it answers false nothing is placed and the stack stays as it was. A game that
+  // refuses says why in the player's `quiet_outcome`. The engine lets anyone place anywhere.
+  std::function<bool(Player& placer, NodePos pos)> may_place;
 
   std::function<void(NodePos pos)> remove_node;
 

@@ -10,8 +10,11 @@ Object& aimed_object(Engine& engine, const Player& player, const Pointed& target
   Object* object = engine.objects.find(target.object);
   if (!object) throw ActionError(cat("there is no object #", target.object.value));
   if (object == &player) throw ActionError("players cannot aim at themselves");
-  if (!object->body().can_be_aimed_at())
-    throw ActionError(cat("object #", target.object.value, " has no box to aim at"));
+  if (!object->body().can_be_aimed_at()) {
+    const auto* entity = dynamic_cast<const Entity*>(object);
+    throw ActionError(cat("object #", target.object.value, " has no box to aim at"),
+                      entity ? entity->when_it_has_a_box() : std::string());
+  }
   return *object;
 }
 
@@ -76,6 +79,7 @@ double PlayerActions::dig(NodePos pos) {
   // The punch may have changed the node.
   if (may_interact() && time_to_dig()) {
     const NodeDef& def = engine_.map.def(pos);
+    player_.quiet_outcome.clear();  // what the punch did quietly is the dig's to tell now
     engine_.dig(pos, &player_);
     if (engine_.map.get(pos).id != def.id)
       engine_.effects.play({.name = def.sounds.dug.name, .pos = pos, .gain = def.sounds.dug.gain});

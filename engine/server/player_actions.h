@@ -13,7 +13,9 @@ struct Slot {
 
 // An action that no client could have sent. Nothing was changed, and the message says what is wrong.
 struct ActionError : std::runtime_error {
-  using std::runtime_error::runtime_error;
+  explicit ActionError(const std::string& message, std::string hint = {})
+      : std::runtime_error(message), hint(std::move(hint)) {}
+  std::string hint;  // what would make it possible, where that is known
 };
 
 // What a client can do as one player. Each action passes every check, hook and callback; a refusal by the game, or for

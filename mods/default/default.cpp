@@ -35,6 +35,7 @@ Default::Default(Engine& engine)
   register_liquid_reactions(engine);
   replace_digging(*this);
   replace_placing(*this);
+  install_placing_guard(*this);
   replace_item_spawning(*this);
   replace_node_removal(*this);
   replace_alias_registration(*this);

@@ -105,6 +105,9 @@ class Visit {
   void take_offer(int row) {
     const std::optional<int> cost = parse_int(meta().get(cost_key(row)));
     const ItemStack tool = item();
+    if (cost && !can_afford(*cost))
+      player_.quiet_outcome = cat("this offer costs ", *cost, " levels, and ", player_.name(), " has ",
+                                  get_player_level(skills_, player_).level);
     if (!cost || !can_afford(*cost) || !can_be_enchanted(engine_.items, tool.name)) return;
 
     const std::vector<Boon> boons =

@@ -67,7 +67,7 @@ NodeDef ripe_node(Engine& engine, const Crop& crop) {
 void make_sowable(Engine& engine, const Crop& crop) {
   const auto sow = [&engine, sprout = crop.stage_id(1)](ItemStack& stack, Player& sower, const Pointed& pointed) {
     if (pointed.is_node() && engine.map.def(pointed.under).groups["soil"] >= kTilled) {
-      place_seed(engine.map, stack, sower, pointed, sprout);
+      place_seed(engine, stack, sower, pointed, sprout);
     } else {
       engine.actions.place_item(stack, sower, pointed);
     }

@@ -1,5 +1,6 @@
 #include "mods/default/functions/tool_wear.h"
 #include "mods/farming/farming.h"
+#include "mods/farming/fields.h"
 #include "mods/zutools/register_tool.h"
 
 namespace hollowdeep::farming {
@@ -26,7 +27,11 @@ constexpr Material kMaterials[] = {
 Hoes::Hoes(Engine& engine, Default& default_) {
   const DigRatings ratings(default_);
   const auto till = [&engine](ItemStack&, Player& user, const Pointed& pointed) {
-    if (create_soil(engine, pointed)) wear_wielded(engine, user);
+    if (create_soil(engine, pointed)) return wear_wielded(engine, user);
+    if (pointed.is_node() && engine.map.get(pointed.under.above()).id != kAir &&
+        engine.map.def(pointed.under).groups["soil"] == kUntilled)
+      user.quiet_outcome = cat("only soil with air above it is tilled; ", engine.map.name(pointed.under.above()),
+                               " stands on it at ", format_pos(pointed.under.above()));
   };
   for (const Material& material : kMaterials) {
     zutools::register_tool(engine.items, ratings,

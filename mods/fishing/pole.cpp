@@ -38,9 +38,10 @@ void cast(Fishing& fishing, ItemStack& pole, Player& angler, const Pointed& poin
     pole = kPole.id;
 }
 
-void set_down(Map& map, ItemStack& pole, const Player& angler, const Pointed& pointed) {
+void set_down(Engine& engine, ItemStack& pole, Player& angler, const Pointed& pointed) {
+  Map& map = engine.map;
   if (!pointed.is_node() || contains(map.name(pointed.under), "water_")) return;
-  if (!map.def(pointed.above).buildable_to) return;
+  if (!map.def(pointed.above).buildable_to || !engine.actions.may_place(angler, pointed.above)) return;
   if (!map.set(pointed.above, kStandingPole.id, dir_to_facedir(angler.look_dir()))) return;
   map.meta(pointed.above).set_int("wear", pole.wear);
   pole.take();
@@ -68,7 +69,7 @@ void register_pole(Fishing& fishing) {
   def.wield_image = kWieldImage;
   def.liquids_pointable = true;
   def.on_place = std::bind_front(cast, std::ref(fishing));
-  def.on_use = std::bind_front(set_down, std::ref(engine.map));
+  def.on_use = std::bind_front(set_down, std::ref(engine));
   engine.items.register_tool(kPole.id, std::move(def));
   register_node(engine, standing_pole());
 

@@ -82,6 +82,15 @@ void run_ghost_loop(Default& d, double seconds) {
 
 }  // namespace
 
+std::optional<double> ghost_life_left(const Default& d, const Player& ghost) {
+  const GhostMaxHp* limit = d.ghosts_maxhp.find(ghost);
+  if (!limit || !limit->enabled || limit->max_hp == 0) return std::nullopt;
+  // The life ends when the limit falls from 1 to 0.
+  double left = std::max(limit->time_before_diminish, 0.0);
+  for (int max_hp = limit->max_hp; max_hp > 1; --max_hp) left += kSecondsPerPoint + kMoreSecondsPerHp * max_hp;
+  return left;
+}
+
 void register_ghost_loop(Default& d) { d.engine.hooks.step.add(std::bind_front(run_ghost_loop, std::ref(d))); }
 
 }  // namespace hollowdeep::ghosts

@@ -3,6 +3,7 @@
 #include "mods/default/forms/sort_inv.h"
 #include "mods/default/functions/numbers.h"
 #include "mods/default/player/fall_damage.h"
+#include "mods/default/player/player_loop.h"
 #include "mods/ghosts/choice_form.h"
 #include "mods/ghosts/commands.h"
 #include "mods/ghosts/ectoplasm.h"
@@ -122,15 +123,15 @@ void Ghosts::offer_choice(Player& player) {
   for (const double delay : kChoiceShowings) {
     default_.engine.after(delay, player, [this](Player& dead) {
       if (!choosing_.has(dead)) return;
-      default_.immortal.set(dead);
+      hold_at_full_hp(default_, dead, true);
       dead.show_form(kChoiceForm, choice_form(default_, dead, "g_close", "g_reinc"));
     });
   }
 }
 
-void Ghosts::end_choice(const Player& player) {
+void Ghosts::end_choice(Player& player) {
   choosing_.erase(player);
-  default_.immortal.erase(player);
+  hold_at_full_hp(default_, player, false);
 }
 
 }  // namespace hollowdeep::ghosts

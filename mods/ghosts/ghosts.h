@@ -17,7 +17,7 @@ class Ghosts {
   void on_respawn(Player& player);
   void on_fields_receive(const Submission& submission);
   void offer_choice(Player& player);
-  void end_choice(const Player& player);
+  void end_choice(Player& player);
 
   Default& default_;
   PlayerFlags choosing_;       // an answer to the choice is awaited

@@ -6,6 +6,7 @@
 #include "mods/default/forms/pieces.h"
 #include "mods/default/functions/ghostly_block.h"
 #include "mods/ghosts/ghost_life.h"
+#include "mods/ghosts/ghost_loop.h"
 #include "mods/ghosts/ghost_store.h"
 #include "mods/ghosts/revival_structure.h"
 
@@ -64,6 +65,17 @@ void show_not_a_ghost(Player& player) {
                                                               .button_exit({1.5, 0.5, 2, 1}, "g_proceed", "Proceed"));
 }
 
+// A ghost who cannot pay sees nothing happen; without ghostly blocks it can only wait for its ghost life to end.
+void tell_price(const Default& d, Player& ghost, NodePos pos) {
+  const std::optional<double> left = ghost_life_left(d, ghost);
+  ghost.quiet_outcome = cat(
+      "coming back costs ", reincarnation_cost(d, ghost), " ghostly blocks, and the reincarnator at ", format_pos(pos),
+      " holds ", std::max(d.engine.map.read_meta(pos).get_int(kCharge), 0), "; charge it with ghostly blocks (",
+      kChargeSlot, ", then g_chk)",
+      left ? cat(", or wait about ", std::lround(*left), " s until the ghost life ends and the death choice comes back")
+           : std::string());
+}
+
 bool pay(NodeMeta& meta, int cost) {
   if (meta.get_int(kCharge) < cost) return false;
   meta.set_int(kCharge, meta.get_int(kCharge) - cost);
@@ -75,7 +87,7 @@ void reincarnate(Default& d, Player& player, NodePos pos) {
   player.nametag_colour = {255, 255, 255, 255};
   show_living_food_bar(d, player);
   if (!d.isghost.has(player)) return engine.after(kNoticeDelay, player, show_not_a_ghost);
-  if (!pay(engine.map.meta(pos), reincarnation_cost(d, player))) return;
+  if (!pay(engine.map.meta(pos), reincarnation_cost(d, player))) return tell_price(d, player, pos);
   return_to_life(d, player);
 
   // Rounded up, so a single filled cell makes it certain.

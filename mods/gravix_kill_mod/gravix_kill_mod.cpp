@@ -41,7 +41,7 @@ void KillCommands::kill(Player& caller, std::string_view param) {
 }
 
 void KillCommands::killme(Player& caller, std::string_view) {
-  kill_list.push_back({caller.name(), "suicide"});
+  kill_list.push_back({.name = caller.name(), .reason = "suicide", .own = true});
   default_.got[caller]["kill_oneself"] = {};
   const std::string news = cat(caller.name(), " has performed a harakiri...");
   engine_.tell_all(news);
@@ -69,7 +69,7 @@ void KillCommands::carry_out() {
   const auto apply = [this](const Order& order, std::string_view outcome) {
     Player* player = engine_.objects.player(order.name);
     if (!player) return;
-    player->set_hp(order.hp, {.cause = "operator"});
+    player->set_hp(order.hp, order.own ? HpCause{.cause = "self"} : HpCause{.cause = "operator", .by = order.reason});
     engine_.log.action(cat(order.name, outcome, ". Reason: ", order.reason));
   };
   for (const Order& order : std::exchange(kill_list, {})) apply(order, " was instantly killed");

@@ -11,8 +11,9 @@ class KillCommands {
 
  private:
   struct Order {
-    std::string name, reason;
+    std::string name, reason;  // the reason is the caller's name, unless the player took their own life
     int hp = 0;
+    bool own = false;  // by /killme
   };
 
   void kill(Player& caller, std::string_view param);

@@ -1,5 +1,5 @@
 #include "engine/server/rightclick.h"
-#include "mods/default/functions/reincarnator_guard.h"
+#include "mods/default/default.h"
 #include "mods/gstone/parts.h"
 #include "mods/gstone/piston_moves.h"
 
@@ -89,9 +89,9 @@ class Piston {
       gstone_.switch_form(pos, retracted_, extended_);
   }
 
-  bool may_place(const Player& player, const Pointed& pointed) const {
-    return pointed.is_node() && !default_.isghost.has(player) && map_.is_loaded(pointed.above) &&
-           map_.def(pointed.above).buildable_to && !reincarnator_forbids_placing(default_, player, pointed.above);
+  bool may_place(Player& player, const Pointed& pointed) const {
+    return pointed.is_node() && map_.is_loaded(pointed.above) && map_.def(pointed.above).buildable_to &&
+           default_.engine.actions.may_place(player, pointed.above);
   }
 
   bool holds(NodePos pos, ContentId half, Node partner) const {

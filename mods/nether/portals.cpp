@@ -27,8 +27,9 @@ NodeDef portal_node() {
 
 ItemDef lighting_fragment(Engine& engine) {
   ItemDef def = item_from({"default:uys_crystal_fragment", "UYS Crystal Fragment", "items_crystals_uys_fragment.png"});
-  def.on_place = [&engine](ItemStack& stack, Player&, const Pointed& pointed) {
-    if (pointed.is_node() && engine.map.is(pointed.under, kObsidian) && make_portal(engine, pointed.under))
+  def.on_place = [&engine](ItemStack& stack, Player& placer, const Pointed& pointed) {
+    if (pointed.is_node() && engine.map.is(pointed.under, kObsidian) &&
+        engine.actions.may_place(placer, pointed.above) && make_portal(engine, pointed.under))
       stack.take();
   };
   return def;

@@ -1,5 +1,6 @@
 #include "mods/default/functions/numbers.h"
 #include "mods/rodi/behaviour.h"
+#include "mods/rodi/rodi.h"
 
 namespace hollowdeep::rodi {
 namespace {
@@ -78,6 +79,8 @@ void show_hearts(Mob& mob) {
 
 void make_horny(Mob& mob) {
   if (std::exchange(mob.horny, true)) return;
+  // A mob made by other means than spawn_mob has no id yet, and one is needed to tell a partner from itself.
+  if (mob.number == 0) mob.number = mob.rodi.next_mob_id();
   mob.hornytimer = 0;
   show_hearts(mob);
 }

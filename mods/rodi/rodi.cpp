@@ -36,7 +36,7 @@ Mob* Rodi::spawn_mob(Vec3 pos, std::string_view name) {
   Mob* mob = as<Mob>(engine.objects.spawn(name, pos));
   if (!mob) return nullptr;
 
-  mob->number = ++last_id_;
+  mob->number = next_mob_id();
   if (mob->kind.humanoid) {
     const ArmourSet armour = pick_rnd_armour(engine.random, armour_materials);
     const bool keeps_its_bow = name == "rodi:skeleton";

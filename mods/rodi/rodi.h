@@ -14,8 +14,10 @@ class Rodi {
   void register_mob(std::string_view name, MobKind kind);
   void register_ammo(std::string_view name, AmmoKind kind);
 
-  // The one way for a mob to get its id and its gear. Null when none was made.
+  // The one way for a mob to get its gear, and its id at once; one made otherwise is numbered when it first wants to
+  // breed. Null when none was made.
   Mob* spawn_mob(Vec3 pos, std::string_view name);
+  int next_mob_id() { return ++last_id_; }
   // The population check. There is no cap: spawn rules and spawners watch their own surroundings.
   bool can_spawn(std::string_view /*name*/) const { return true; }
 

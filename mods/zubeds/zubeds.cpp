@@ -47,7 +47,7 @@ void place_bed(Default& default_, ItemStack& stack, Player& placer, const Pointe
 
   const int facing = facing_along(placer.look_dir());
   const NodePos bottom = placing_target(map, pointed), top = get_facedir_node(bottom, facing);
-  if (!may_build_at(default_, placer, bottom) || !may_build_at(default_, placer, top)) return;
+  if (!may_build_at(default_.engine, placer, bottom) || !may_build_at(default_.engine, placer, top)) return;
 
   map.set(top, kTop, param2_of(facing));
   map.set(bottom, kBottom, param2_of(facing));

@@ -46,7 +46,7 @@ void pour(Default& default_, std::string_view node, ItemStack& stack, Player& pl
 
   const bool onto_source = map.def(pointed.under).drawtype == Drawtype::liquid;
   const NodePos target = onto_source ? pointed.above : placing_target(map, pointed);
-  if (!may_build_at(default_, player, target)) return;
+  if (!may_build_at(default_.engine, player, target)) return;
 
   map.set(target, node);
   map.start_timer(target, kDripSeconds);

@@ -1,6 +1,5 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/blocks/node_rows.h"
-#include "mods/default/functions/reincarnator_guard.h"
 #include "mods/zudoors/leaves.h"
 
 namespace hollowdeep::zudoors {
@@ -20,7 +19,8 @@ class Door {
   void place(ItemStack& stack, Player& placer, const Pointed& pointed) const {
     if (!pointed.is_node() || run_rightclick_action(map_, stack, placer, pointed)) return;
     const auto top = room_for_top(pointed.above);
-    if (!top || reincarnator_forbids_placing(default_, placer, pointed.above)) return;
+    if (!top) return void(placer.quiet_outcome = no_room_for_top(pointed.above));
+    if (!engine_.actions.may_place(placer, pointed.above)) return;
 
     const int facing = dir_to_facedir(placer.look_dir());
     const bool mirrored = has_twin(pointed.above, facing);
@@ -63,6 +63,12 @@ class Door {
     if (is_open_space(map_.def(aimed.below()))) return aimed;
     if (is_open_space(map_.def(aimed.above()))) return aimed.above();
     return std::nullopt;
+  }
+
+  std::string no_room_for_top(NodePos aimed) const {
+    if (!is_open_space(map_.def(aimed)))
+      return cat("a door goes only into open air or water; ", map_.name(aimed), " is at ", format_pos(aimed));
+    return cat("a door needs open air or water above or below ", format_pos(aimed), " too");
   }
 
   // A door beside a closed one of its kind is hung the other way round, and the two make a double door.

@@ -1,6 +1,5 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/blocks/node_rows.h"
-#include "mods/default/functions/reincarnator_guard.h"
 #include "mods/zudoors/leaves.h"
 
 namespace hollowdeep::zudoors {
@@ -15,7 +14,7 @@ void place(Default& default_, ItemStack& stack, Player& placer, const Pointed& p
   if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
   const NodeDef& there = map.def(pointed.above);
   if (!map.is_loaded(pointed.above) || !(is_open_space(there) || there.buildable_to)) return;
-  if (reincarnator_forbids_placing(default_, placer, pointed.above)) return;
+  if (!default_.engine.actions.may_place(placer, pointed.above)) return;
   hang_leaf(map, pointed.above, stack.name, kShutByFacing[dir_to_facedir(placer.look_dir())], placer);
   stack.take();
 }

@@ -3,6 +3,7 @@
 #include "mods/default/forms/pieces.h"
 #include "mods/default/forms/summon.h"
 #include "mods/default/player/language.h"
+#include "mods/default/player/player_loop.h"
 #include "mods/zufeats/registry.h"
 #include "mods/zufeats/toast.h"
 
@@ -47,7 +48,7 @@ void Zufeats::award(PlayerName name, const Achievement& achievement) {
   if (!player) return;
   if (achievement.type != "help") return announce_soon(default_, *player, achievement);
 
-  default_.immortal.set(name);
+  hold_at_full_hp(default_, *player, true);
   reading_help_.set(name);
   player->show_form(kHelpForm, help_form(default_, name, achievement));
   default_.services.changeXP(name, Skill::builder, 0);  // the new skill gets its button
@@ -57,7 +58,7 @@ void Zufeats::award(PlayerName name, const Achievement& achievement) {
 // or answers another screen, which has therefore covered this one.
 void Zufeats::register_reader_hooks() {
   const auto stop_reading = [this](Player& player) {
-    if (reading_help_.has(player)) default_.immortal.erase(player);
+    if (reading_help_.has(player)) hold_at_full_hp(default_, player, false);
     reading_help_.erase(player);
   };
   Hooks& hooks = default_.engine.hooks;

@@ -14,7 +14,10 @@ struct EatAction {
   ItemStack replacement;
 
   void operator()(ItemStack& stack, Player& eater, const Pointed& pointed) const {
-    if (d.food_level.get(eater) >= d.max_drumsticks) return;
+    if (d.food_level.get(eater) >= d.max_drumsticks) {
+      eater.quiet_outcome = cat("the food bar is full (", d.max_drumsticks, "), so nothing is eaten");
+      return;
+    }
     const std::optional<FoodValue> value = get_points(stack.name);
     if (!value) return without_a_row(stack, eater, pointed);
 

@@ -156,7 +156,7 @@ class HungerLoop {
     if (!period_passed(d_.foodTickTimer[player], turn.seconds, d_.foodTickTimerMax.get(player))) return;
 
     if (well_fed && player.hp() > 0)
-      player.set_hp(player.hp() + 1, {.cause = "food"});
+      player.set_hp(player.hp() + 1, {.cause = "satiety"});
     else if (is_starving(player))
       waste_away(player, "hunger");
   }

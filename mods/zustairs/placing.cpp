@@ -3,7 +3,6 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/positions.h"
-#include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep::zustairs {
 namespace {
@@ -77,11 +76,11 @@ void place_slab(Default& default_, const Family& family, ItemStack& stack, Playe
   if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
 
   if (placer.controls.sneak && map.is(pointed.under, family.slab)) {
-    if (reincarnator_forbids_placing(default_, placer, pointed.under)) return;
+    if (!default_.engine.actions.may_place(placer, pointed.under)) return;
     map.set(pointed.under, family.merged);
   } else {
     const NodePos target = placing_target(map, pointed);
-    if (!may_build_at(default_, placer, target)) return;
+    if (!may_build_at(default_.engine, placer, target)) return;
     map.set(target, family.slab, placer.look_dir().y > kSteepLook ? kUpsideDown : 0);
   }
   stack.take();
@@ -90,7 +89,7 @@ void place_slab(Default& default_, const Family& family, ItemStack& stack, Playe
 void place_stair(Default& default_, const Family& family, ItemStack& stack, Player& placer, const Pointed& pointed) {
   Map& map = default_.engine.map;
   if (!pointed.is_node() || run_rightclick_action(map, stack, placer, pointed)) return;
-  if (!may_build_at(default_, placer, pointed.above)) return;
+  if (!may_build_at(default_.engine, placer, pointed.above)) return;
 
   const Stair stair = choose_stair(map, pointed.above, placer.look_dir());
   map.set(pointed.above, family.*stair.shape, stair.param2());

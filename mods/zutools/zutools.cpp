@@ -124,9 +124,9 @@ void register_flint_and_steel(Engine& engine) {
   def.description = "Flint and Steel";
   def.inventory_image = "tools_flint_and_steel.png";
   def.tool_capabilities = ToolCapabilities{.groups = {{"flamable", {.uses = kFlintUses, .max_level = 1}}}};
-  def.on_place = [&map = engine.map](ItemStack& stack, Player&, const Pointed& pointed) {
-    if (!pointed.is_node()) return;
-    if (map.get(pointed.above).id == kAir) map.set(pointed.above, "fire:flame_normal");
+  def.on_place = [&engine](ItemStack& stack, Player& user, const Pointed& pointed) {
+    if (!pointed.is_node() || !engine.actions.may_place(user, pointed.above)) return;
+    if (engine.map.get(pointed.above).id == kAir) engine.map.set(pointed.above, "fire:flame_normal");
     stack.add_wear(kMaxWear / kFlintUses);
   };
   engine.items.register_tool("zutools:flint_and_steel", std::move(def));

@@ -424,5 +424,175 @@ TEST_F(ConsoleTest, AScreenKeptInANodeIsNamedByItsNode) {
   EXPECT_THAT(read("form"), HasSubstr("Screen of test:block at (0,0,-2)"));
 }
 
+// The whole game, as a player plays it, with damage on.
+struct GameConsole {
+  GameConsole() {
+    ok("join ann");
+    ok("step 1");
+  }
+
+  Json ok(std::string_view line) {
+    const Json reply = console.run(line).json();
+    EXPECT_EQ(reply["ok"], true) << line << ": " << json_line(reply);
+    return reply;
+  }
+  std::vector<Json> hp_events(const Json& reply) {
+    std::vector<Json> events;
+    for (const Json& event : reply["events"])
+      if (event["type"] == "hp") events.push_back(event);
+    return events;
+  }
+
+  Console console{{.seed = 7, .flat = true, .settings = {{"language", "en"}, {"enable_damage", "true"}}}};
+};
+
+struct GameConsoleTest : testing::Test, GameConsole {};
+
+TEST_F(GameConsoleTest, ARefusalThatShowsNothingSaysWhy) {
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {{"set 0 0 1 ghosts:reincarnator", "set -3 -1 3 farming:soil", "setslot main:1 farming:seed_wheat 3", "wield 1",
+        "place -3 -1 3"},
+       "the reincarnator at (0,0,1) stands within 5 nodes of (-3,0,3); placing there needs the privilege "
+       "place_near_reincarnator"},
+      {{"set 0 -1 3 default:dirt", "set 0 0 3 default:grasses_common_1", "setslot main:1 zudoors:wooden_door",
+        "wield 1", "place 0 -1 3"},
+       "a door goes only into open air or water; default:grasses_common_1 is at (0,0,3)"},
+      {{"set 0 -1 3 default:dirt", "set 0 0 3 default:grasses_common_1", "setslot main:1 farming:hoe_wood", "wield 1",
+        "use 0 -1 3"},
+       "only soil with air above it is tilled; default:grasses_common_1 stands on it at (0,0,3)"},
+      {{"setslot main:1 farming:bread 3", "wield 1", "use"}, "the food bar is full (20), so nothing is eaten"},
+      {{"set 3 0 0 default:enchantment_table", "wield 2", "rightclick 3 0 0", "step 1",
+        "setslot main:2 zutools:pick_wood", "move main:2 itm:1@3,0,0", "step 1", "submit ench3"},
+       "this offer costs 2 levels, and ann has 0"},
+      {{"setslot craft:1 default:stone 2", "setslot main:1 default:dirt 3", "set 9 0 0 default:workbench", "wield 2",
+        "rightclick 9 0 0", "move main:1 craft:1 1"},
+       "craft:1 holds default:stone 2; a stack swaps with another item only whole"},
+      {{"join bob", "setslot main:1 default:chest_locked", "wield 1", "place 12 -1 12", "as ann",
+        "setslot main:4 default:dirt", "rightclick 12 0 12", "move main:4 main:1@12,0,12"},
+       "the chest at (12,0,12) is bob's, and only its owner uses it"},
+      {{"set 5 0 5 ampforge:extractor", "setslot src:1@5,0,5 ampforge:sticky_resin 2", "dig 5 0 5"},
+       "a machine is dug only once its lists but main are empty; its src holds items"},
+      {{"setslot main:1 default:teleport", "wield 1", "place 10 -1 10", "punch 10 0 10"},
+       "the teleport pad at (10,0,10) is now on"},
+  };
+  for (const auto& [lines, hint] : cases) {
+    SCOPED_TRACE(lines.back());
+    GameConsole fresh;
+    Json reply;
+    for (const char* line : lines) reply = fresh.console.run(line).json();
+    EXPECT_THAT(reply.value("hint", ""), HasSubstr(hint)) << json_line(reply);
+  }
+}
+
+TEST_F(GameConsoleTest, ARefusedDigOrPlacingChangesNothing) {
+  ok("set 5 0 5 ampforge:extractor");
+  ok("setslot src:1@5,0,5 ampforge:sticky_resin 2");
+  ok("dig 5 0 5");
+  EXPECT_EQ(ok("node 5 0 5")["name"], "ampforge:extractor");
+  ok("set 0 0 1 ghosts:reincarnator");
+  ok("setslot main:1 zudoors:wooden_door 2");
+  ok("wield 1");
+  ok("place -3 -1 3");
+  EXPECT_EQ(ok("node -3 0 3")["name"], "air");
+  EXPECT_EQ(ok("inv")["lists"]["main"][0]["count"], 2);
+  // A hint is for the command that was refused, not the next one.
+  EXPECT_FALSE(ok("place -9 -1 3").contains("hint"));
+  EXPECT_EQ(ok("node -9 0 3")["name"], "zudoors:wooden_door_b");
+}
+
+TEST_F(GameConsoleTest, AGhostLearnsWhyItCannotPlaceOrComeBack) {
+  ok("set 2 -1 2 default:stone");
+  ok("dig 2 -1 2");
+  ok("sethp 0");
+  ok("step 1");
+  ok("submit g_close");
+  ok("step 1");
+  ok("setslot main:1 default:cobble 3");
+  ok("wield 1");
+  EXPECT_EQ(ok("place 6 -1 3").value("hint", ""), "a ghost places nothing; it comes back to life at a reincarnator");
+  ok("set 4 0 0 ghosts:reincarnator");
+  ok("rightclick 4 0 0");
+  ok("step 1");
+  EXPECT_THAT(ok("submit g_rei").value("hint", ""),
+              AllOf(HasSubstr("coming back costs 1 ghostly blocks, and the reincarnator at (4,0,0) holds 0"),
+                    testing::ContainsRegex("or wait about 22[0-9][0-9] s until the ghost life ends")));
+
+  // Its ghostly block has a box only while a ghost is near.
+  const Json objects = ok("objects 20")["objects"];
+  ASSERT_EQ(objects.size(), 1u);
+  const std::string block = cat("#", objects[0]["id"].get<int>());
+  ok("goto 20 -0.5 20");
+  ok("step 1");
+  const Reply far = console.run("rightclick " + block);
+  EXPECT_THAT(far.error.value_or(""), HasSubstr("has no box to aim at"));
+  EXPECT_THAT(far.hint, HasSubstr("only while a ghost is within 5 nodes of it"));
+}
+
+TEST_F(GameConsoleTest, AWorkbenchsGridIsThePlayersOwn) {
+  ok("set 9 0 0 default:workbench");
+  ok("setslot main:1 default:dirt 3");
+  ok("wield 2");
+  ok("rightclick 9 0 0");
+  EXPECT_EQ(ok("form")["name"], "default:workbench@9,0,0");
+  EXPECT_EQ(console.run("move main:1 craft:1@9,0,0").hint,
+            "the craft slots on this screen are the player's own: name them `craft:1`, without the node");
+  EXPECT_EQ(ok("move main:1 craft:1")["moved"], 3);
+}
+
+TEST_F(GameConsoleTest, AClickTakenFromALeverSaysNothingOfOpening) {
+  ok("set 7 0 7 gstone:lever_off");
+  ok("setslot main:3 fishing:pole");
+  ok("wield 3");
+  EXPECT_EQ(ok("rightclick 7 0 7").value("hint", ""),
+            "to right-click gstone:lever_off itself, wield an empty hand first: `wield 1`");
+}
+
+TEST_F(GameConsoleTest, SheepMadeByTheOperatorBreed) {
+  ok("spawn rodi:sheep 20 0 20");
+  ok("spawn rodi:sheep 21 0 20");
+  ok("goto 19 -0.5 19");
+  ok("setslot main:1 farming:wheat 20");
+  ok("wield 1");
+  const Json sheep = ok("objects 10");
+  for (const Json& object : sheep["objects"])
+    if (object["name"] == "rodi:sheep") ok(cat("rightclick #", object["id"].get<int>()));
+  ok("step 30");
+  int lambs = 0;
+  const Json after = ok("objects 20");
+  for (const Json& object : after["objects"]) lambs += object["name"] == "rodi:lamb";
+  EXPECT_EQ(lambs, 1);
+}
+
+TEST_F(GameConsoleTest, EveryHpEventNamesWhatDidIt) {
+  // A full food bar heals, which is no meal.
+  ok("sethp 15");
+  EXPECT_THAT(
+      hp_events(ok("step 10")),
+      testing::Contains(Json{{"type", "hp"}, {"player", "ann"}, {"change", 1}, {"hp", 16}, {"cause", "satiety"}}));
+  ok("sethp 20");
+  ok("join bob");
+  ok("grant kill");
+  ok("say /kill ann");
+  EXPECT_THAT(
+      hp_events(ok("step 0.2")),
+      testing::Contains(
+          Json{{"type", "hp"}, {"player", "ann"}, {"change", -20}, {"hp", 0}, {"cause", "operator"}, {"by", "bob"}}));
+  ok("as ann");
+  ok("step 1");
+  ok("say /killme");
+  EXPECT_EQ(hp_events(ok("step 0.2")).at(0).value("cause", ""), "self");
+  ok("step 1");
+  // While she is held at the death choice, a hit that the hold would undo is no event.
+  ok("sethp 0");
+  ok("step 1");
+  const Json players = ok("objects 10")["players"];
+  ok("as bob");
+  for (const Json& player : players)
+    if (player["name"] == "ann") {
+      EXPECT_THAT(hp_events(ok(cat("punch #", player["id"].get<int>()))), testing::IsEmpty());
+    }
+  EXPECT_THAT(hp_events(ok("step 1")), testing::IsEmpty());
+}
+
 }  // namespace
 }  // namespace hollowdeep

@@ -41,7 +41,7 @@ void run_hospital(Ampforge& a, NodePos pos) {
   while (meta.get_float("stime") > kHealingTime && powered()) {
     add_float(meta, "stime", -kHealingTime);
     add_int(meta, "energy", -kHealingCost);
-    for (Player* patient : patients) patient->set_hp(patient->hp() + 1, {.cause = "node", .by = a.map.name(pos)});
+    for (Player* patient : patients) patient->set_hp(patient->hp() + 1, {.cause = "healing", .by = a.map.name(pos)});
   }
   show_screen(a, pos);
 }

@@ -16,7 +16,13 @@ NodeDef machine_from(Ampforge& a, const NodeRow& row, std::string_view summary, 
   def.groups.set("energy", 1);
   document(def, summary);
   def.inventory = machine_inventory_rules(a);
-  def.can_dig = [&a](NodePos pos, Player&) { return can_dig(a.map, pos); };
+  def.can_dig = [&a](NodePos pos, Player& digger) {
+    const std::optional<std::string> full = list_to_empty(a.map, pos);
+    if (full)
+      digger.quiet_outcome =
+          cat("a machine is dug only once its lists but main are empty; its ", *full, " holds items: `move` them out");
+    return !full;
+  };
   def.on_receive_fields = [&a](NodePos, const Fields& fields, Player& sender) {
     sort_inv(a.default_, {sender, "", fields});
   };
@@ -72,11 +78,13 @@ void on_construct(Map& map, NodePos pos) {
   meta.set_int("stress", 0);
 }
 
-bool can_dig(const Map& map, NodePos pos) {
+bool can_dig(const Map& map, NodePos pos) { return !list_to_empty(map, pos); }
+
+std::optional<std::string> list_to_empty(const Map& map, NodePos pos) {
   const Inventory& inventory = map.read_meta(pos).inventory();
-  return std::ranges::all_of(inventory.lists(), [&](const Inventory::List& list) {
-    return list.name == "main" || inventory.is_empty(list.name);
-  });
+  for (const Inventory::List& list : inventory.lists())
+    if (list.name != "main" && !inventory.is_empty(list.name)) return list.name;
+  return std::nullopt;
 }
 
 }  // namespace hollowdeep::ampforge

@@ -34,5 +34,7 @@ NodePos param22dir(int param2);
 void on_construct(Map& map, NodePos pos);
 // Only once every list but `main` is empty.
 bool can_dig(const Map& map, NodePos pos);
+// The first list but `main` that holds items.
+std::optional<std::string> list_to_empty(const Map& map, NodePos pos);
 
 }  // namespace hollowdeep::ampforge

@@ -31,7 +31,12 @@ Form unlock_screen() {
 
 InventoryRules slot_rules(Engine& engine, const OwnedChest& chest) {
   const auto allowed = [&map = engine.map, &chest](const auto& change) {
-    return chest.may_use(map.read_meta(change.pos), change.player) ? change.stack.count : 0;
+    const NodeMeta& meta = map.read_meta(change.pos);
+    if (chest.may_use(meta, change.player)) return change.stack.count;
+    change.player.quiet_outcome =
+        cat("the chest at ", format_pos(change.pos), " is ", meta.get("owner"), "'s",
+            chest.anyone_digs ? ", and only its owner and the users it lists use it" : ", and only its owner uses it");
+    return 0;
   };
   const auto logs = [&log = engine.log](std::string_view verb, std::string_view where) {
     return [&log, verb, where](const SlotChange& change) {

@@ -27,10 +27,11 @@ void scoop(Map& map, ItemStack& bowl, const Pointed& pointed) {
   bowl = kFullBowl.id;
 }
 
-void pour(Map& map, ItemStack& bowl, const Pointed& pointed) {
+void pour(Engine& engine, ItemStack& bowl, Player& pourer, const Pointed& pointed) {
+  Map& map = engine.map;
   if (pointed.is_node()) {
     const NodePos target = map.get(pointed.under).id == kAir ? pointed.above : pointed.under;
-    if (!map.def(target).buildable_to) return;
+    if (!map.def(target).buildable_to || !engine.actions.may_place(pourer, target)) return;
     set_water(map, target, map.get(target).param2 + 1);
   }
   bowl = kEmptyBowl.id;
@@ -63,7 +64,7 @@ void register_bowls(Default& default_) {
   register_item(default_.engine, empty);
 
   ItemDef full = bowl_from(kFullBowl);
-  full.on_place = [&map](ItemStack& bowl, Player&, const Pointed& pointed) { pour(map, bowl, pointed); };
+  full.on_place = std::bind_front(pour, std::ref(default_.engine));
   full.on_use = [&default_](ItemStack& bowl, Player& user, const Pointed&) { drink(default_, bowl, user); };
   register_item(default_.engine, full);
 }

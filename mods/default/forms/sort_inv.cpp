@@ -4,6 +4,7 @@
 #include "mods/default/forms/node_screen.h"
 #include "mods/default/forms/sorting.h"
 #include "mods/default/forms/summon.h"
+#include "mods/default/player/player_loop.h"
 
 namespace hollowdeep {
 namespace {
@@ -24,7 +25,7 @@ bool answer_own_screen(Default& d, const Submission& submission, std::optional<N
   if (form == "teleport_pad") {
     if (branches.teleport_pad) branches.teleport_pad(submission);
   } else if (form == "wikki_help_form") {
-    d.immortal.erase(submission.player);
+    hold_at_full_hp(d, submission.player, false);
   } else if (kind == "eventnode") {
     run(branches.event_node, submission, pos);
   } else if (kind == "spawner") {

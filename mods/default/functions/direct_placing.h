@@ -8,7 +8,7 @@ namespace hollowdeep {
 // The node that is pointed at if it gives way or is of an unknown kind, else the one in front of it.
 NodePos placing_target(const Map& map, const Pointed& pointed);
 
-// Whether the node there gives way, and no reincarnator is too near for this player.
-bool may_build_at(const Default& default_, const Player& placer, NodePos pos);
+// Whether the node there gives way, and the player may place there.
+bool may_build_at(Engine& engine, Player& placer, NodePos pos);
 
 }  // namespace hollowdeep

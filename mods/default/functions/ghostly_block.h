@@ -15,6 +15,10 @@ class GhostlyBlock : public Entity {
   // These are set just after on_activate, and so are the appearance's `textures` and `visual` if the node has tiles.
   std::string destroyer;
   Node node;
+
+  std::string when_it_has_a_box() const override {
+    return "a ghostly block has a box only while a ghost is within 5 nodes of it; come closer as a ghost";
+  }
 };
 
 // Leaves one and counts it in `g_blocks_count`, unless one already floats there.

@@ -14,10 +14,31 @@ struct Guard {
 constexpr Guard kDigging{"dig_near_reincarnator", "Can clean up within 7 nodes of any reincarnator", 7};
 constexpr Guard kPlacing{"place_near_reincarnator", "Can build/place stuff within 7 nodes of any reincarnator", 5};
 
-bool forbids(const Guard& guard, const Default& default_, std::string_view player, NodePos pos) {
+// Where the reincarnator stands that closes `pos` to this player.
+std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
+                                            NodePos pos) {
   const Map& map = default_.engine.map;
-  return !default_.engine.access.has(player, guard.privilege) &&
-         (default_.reincarnators.contains(map.get(pos)) || map.find_near(pos, guard.radius, default_.reincarnators));
+  if (default_.engine.access.has(player, guard.privilege)) return std::nullopt;
+  if (default_.reincarnators.contains(map.get(pos))) return pos;
+  return map.find_near(pos, guard.radius, default_.reincarnators);
+}
+
+bool forbids(const Guard& guard, const Default& default_, std::string_view player, NodePos pos) {
+  return closing_reincarnator(guard, default_, player, pos).has_value();
+}
+
+bool may_place(const Default& default_, Player& placer, NodePos pos) {
+  if (default_.isghost.has(placer)) {
+    placer.quiet_outcome = "a ghost places nothing; it comes back to life at a reincarnator";
+    return false;
+  }
+  if (const auto reincarnator = closing_reincarnator(kPlacing, default_, placer.name(), pos)) {
+    placer.quiet_outcome =
+        cat("the reincarnator at ", format_pos(*reincarnator), " stands within ", kPlacing.radius, " nodes of ",
+            format_pos(pos), "; placing there needs the privilege ", kPlacing.privilege);
+    return false;
+  }
+  return true;
 }
 
 }  // namespace
@@ -30,8 +51,8 @@ bool reincarnator_forbids_digging(const Default& default_, std::string_view digg
   return !contains(default_.engine.map.name(pos), "ghosts:ectoplasm") && forbids(kDigging, default_, digger, pos);
 }
 
-bool reincarnator_forbids_placing(const Default& default_, const Player& placer, NodePos pos) {
-  return forbids(kPlacing, default_, placer.name(), pos);
+void install_placing_guard(Default& default_) {
+  default_.engine.actions.may_place = std::bind_front(may_place, std::cref(default_));
 }
 
 void register_reincarnator_privileges(Engine& engine) {

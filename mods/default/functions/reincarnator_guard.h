@@ -4,8 +4,10 @@
 
 #include "engine/base/vec.h"
 
-// The land around a reincarnator is closed to players without the matching privilege. The dig and place handlers ask
-// here, and so must every item or node that digs or places by itself. A refusal is silent.
+// The land around a reincarnator is closed to players without the matching privilege. The dig handler asks here, and
+// so must every item or node that digs by itself. Placing has one rule for everybody, in the engine's `may_place`,
+// which install_placing_guard fills. A refusal shows the player nothing; its cause goes to the player's
+// `quiet_outcome`.
 namespace hollowdeep {
 
 struct Default;
@@ -16,8 +18,8 @@ class Player;
 bool reincarnator_forbids_digging(const Default& default_, const Player& digger, NodePos pos);
 // The same, for a machine that digs for a player who may be away.
 bool reincarnator_forbids_digging(const Default& default_, std::string_view digger, NodePos pos);
-// Within 5 nodes, without `place_near_reincarnator`.
-bool reincarnator_forbids_placing(const Default& default_, const Player& placer, NodePos pos);
+// Ghosts place nothing, and nobody places within 5 nodes without `place_near_reincarnator`.
+void install_placing_guard(Default& default_);
 
 void register_reincarnator_privileges(Engine& engine);
 

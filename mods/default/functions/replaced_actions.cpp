@@ -2,7 +2,6 @@
 
 #include "mods/default/default.h"
 #include "mods/default/functions/panel_refresh.h"
-#include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep {
 namespace {
@@ -27,9 +26,9 @@ class PlaceHandler {
   }
 
  private:
-  bool may_place(const Player& player, const Pointed& pointed) const {
-    return !default_.isghost.has(player) && pointed.is_node() &&
-           !reincarnator_forbids_placing(default_, player, pointed.above);
+  // The cell in front of the pointed face counts even where the node would go into the pointed one.
+  bool may_place(Player& player, const Pointed& pointed) const {
+    return pointed.is_node() && default_.engine.actions.may_place(player, pointed.above);
   }
 
   Default& default_;

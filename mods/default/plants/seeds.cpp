@@ -5,9 +5,11 @@
 
 namespace hollowdeep {
 
-void place_seed(Map& map, ItemStack& stack, Player& placer, const Pointed& pointed, std::string_view plant) {
+void place_seed(Engine& engine, ItemStack& stack, Player& placer, const Pointed& pointed, std::string_view plant) {
+  Map& map = engine.map;
   if (!placer.controls.sneak && run_rightclick_action(map, stack, placer, pointed)) return;
   if (!points_at_free_top(map, pointed) || map.def(pointed.under).groups["soil"] <= 1) return;
+  if (!engine.actions.may_place(placer, pointed.above)) return;
 
   map.set(pointed.above, plant);
   stack.take();

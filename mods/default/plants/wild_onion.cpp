@@ -42,8 +42,8 @@ void register_wild_onion(Engine& engine) {
 
   ItemDef bulb = food_from(engine, kBulb);
   bulb.groups.set("not_in_creative_inventory", 1);
-  bulb.on_place = [&map](ItemStack& stack, Player& placer, const Pointed& pointed) {
-    place_seed(map, stack, placer, pointed, onion_id(1));
+  bulb.on_place = [&engine](ItemStack& stack, Player& placer, const Pointed& pointed) {
+    place_seed(engine, stack, placer, pointed, onion_id(1));
   };
   register_item(engine, bulb);
 

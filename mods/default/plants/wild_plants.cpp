@@ -1,6 +1,5 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/default.h"
-#include "mods/default/functions/reincarnator_guard.h"
 #include "mods/default/plants/plants.h"
 #include "mods/default/plants/seeds.h"
 
@@ -84,7 +83,7 @@ ItemDef redshroom(Default& default_) {
   ItemDef def = item_from(kRedshroom);
   def.on_place = [&default_, &map, grows_on](ItemStack& stack, Player& placer, const Pointed& pointed) {
     if (!points_at_free_top(map, pointed) || !grows_on.contains(map.get(pointed.under))) return;
-    if (reincarnator_forbids_placing(default_, placer, pointed.above)) return;
+    if (!default_.engine.actions.may_place(placer, pointed.above)) return;
 
     stack.take();
     map.set(pointed.above, kPlantedRedshroom.id);

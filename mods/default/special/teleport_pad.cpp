@@ -129,7 +129,10 @@ void register_teleport_pad(Default& d) {
   NodeDef def = plate_from(kPad, "Teleport Pad", "blocks_teleport.png");
   def.after_place_node = [&d](NodePos pos, Player& placer, ItemStack&, const Pointed&) { set_up(d, pos, placer); };
   def.on_punch = [&map](NodePos pos, Node, Player& puncher) {
-    if (is_curator(map, pos, puncher)) switch_over(map, pos);
+    if (!is_curator(map, pos, puncher)) return;
+    switch_over(map, pos);
+    puncher.quiet_outcome = cat("the teleport pad at ", format_pos(pos), " is now ", is_on(map, pos) ? "on" : "off",
+                                "; a punch by its curator switches it");
   };
   def.on_rightclick = [&d, &map](NodePos pos, Node, Player& clicker, ItemStack&) {
     if (is_curator(map, pos, clicker)) clicker.show_form("teleport_pad", pad_screen(d, pos, clicker));

@@ -64,6 +64,11 @@ TEST(Hospital, HealsEveryoneNearForOnePriceFromItsDischargeSlot) {
   world.step(3);
   EXPECT_THAT((std::array{players[0]->hp(), players[1]->hp(), players[2]->hp()}), ElementsAre(11, 11, 10));
   EXPECT_EQ(world.energy(kWard), 11);
+  const auto healed = std::find_if(world.events.rbegin(), world.events.rend(), [](const Event& event) {
+    return event.type == Event::Type::hp && event.player == "ann";
+  });
+  ASSERT_NE(healed, world.events.rend());
+  EXPECT_EQ(std::tuple(healed->name, healed->text, healed->change), std::tuple("healing", "ampforge:hospital", 1));
 }
 
 TEST(Hospital, DoesNotTreatTheDead) {
