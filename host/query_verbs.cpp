@@ -15,10 +15,14 @@ Json node(Stage& stage, Arguments& args) {
   const NodeMeta& meta = map.read_meta(pos);
   const std::optional<int> light = map.light(pos);
   const std::optional<TimerState> timer = map.timer(pos);
+  // The infotext is what a player pointing at the node reads, so it is given as a screen shows it, even where an
+  // older world kept what no screen shows.
+  NameMap<std::string> fields = meta.fields();
+  if (std::string* infotext = find_in(fields, "infotext")) *infotext = clean_text(*infotext, Lines::several);
   return {{"name", map.name(pos)},
           {"param2", map.get(pos).param2},
           {"light", light ? Json(*light) : Json()},
-          {"meta", meta.fields()},
+          {"meta", fields},
           {"lists", json_of(meta.inventory())},
           {"timer", timer ? json_of(std::max(0.0, timer->timeout - timer->elapsed)) : Json()},
           {"biome", stage.engine().mapgen.biome_at(pos)}};

@@ -98,6 +98,69 @@ std::string escape_controls(std::string_view text) {
   return out;
 }
 
+namespace {
+
+struct Letter {
+  char32_t point = 0;
+  std::size_t size = 1;  // of a broken letter, the bytes that begin it well, so that the next byte is read afresh
+  bool whole = false;
+};
+
+// The UTF-8 letter that the text begins with. Overlong forms, surrogates and points past U+10FFFF are broken letters,
+// so that no control can hide in a longer form of itself.
+Letter first_letter(std::string_view text) {
+  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(text[at]); };
+  const unsigned char lead = byte(0);
+  if (lead < 0x80) return {lead, 1, true};
+  std::size_t size = 0;
+  char32_t point = 0;
+  unsigned char low = 0x80, high = 0xBF;  // of the second byte; the others take 80 to BF
+  if (lead >= 0xC2 && lead <= 0xDF) {
+    size = 2;
+    point = lead & 0x1Fu;
+  } else if (lead >= 0xE0 && lead <= 0xEF) {
+    size = 3;
+    point = lead & 0x0Fu;
+    if (lead == 0xE0) low = 0xA0;
+    if (lead == 0xED) high = 0x9F;
+  } else if (lead >= 0xF0 && lead <= 0xF4) {
+    size = 4;
+    point = lead & 0x07u;
+    if (lead == 0xF0) low = 0x90;
+    if (lead == 0xF4) high = 0x8F;
+  } else {
+    return {};
+  }
+  for (std::size_t at = 1; at < size; ++at, low = 0x80, high = 0xBF) {
+    if (at >= text.size() || byte(at) < low || byte(at) > high) return {.size = at};
+    point = (point << 6) | (byte(at) & 0x3Fu);
+  }
+  return {point, size, true};
+}
+
+bool is_line_break(char32_t point) { return point == '\n' || point == 0x2028 || point == 0x2029; }
+bool is_control(char32_t point) { return point < 0x20 || (point >= 0x7F && point <= 0x9F); }
+bool turns_text_around(char32_t point) {
+  return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
+}
+
+}  // namespace
+
+std::string clean_text(std::string_view text, Lines lines) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Letter letter = first_letter(text);
+    if (!letter.whole)
+      out += "\uFFFD";
+    else if (is_line_break(letter.point) ? lines == Lines::several
+                                         : !is_control(letter.point) && !turns_text_around(letter.point))
+      out += text.substr(0, letter.size);
+    text.remove_prefix(letter.size);
+  }
+  return out;
+}
+
 std::string quote(std::string_view text) {
   return cat('"', replace_all(replace_all(replace_all(text, "\\", "\\\\"), "\"", "\\\""), "\n", "\\n"), '"');
 }

@@ -37,6 +37,13 @@ std::string join(std::span<const std::string> parts, std::string_view separator)
 // Control characters written out as \n, \r or \x1B, and the invisible marks that break a line or turn text around as
 // \u202E, so that the text stays on one line and reads in its own order. Tabs, which part words, and all else stay.
 std::string escape_controls(std::string_view text);
+// Whether a text that one player writes for others to read may run over several lines.
+enum class Lines { one, several };
+// The text as another player may be shown it: without NUL or any other control character (C0, DEL, C1), and without
+// the marks that turn the text around (U+202A to U+202E, U+2066 to U+2069). A text of several lines keeps its line
+// breaks ("\n", U+2028, U+2029; a "\r" is a control), and a text of one line has none. What is not UTF-8 becomes
+// U+FFFD, a stray byte or a broken letter at a time. Letters of every script, and all else, stay as they are.
+std::string clean_text(std::string_view text, Lines lines);
 // In double quotes, with \\, \" and newlines escaped, as the console and item strings read it back.
 std::string quote(std::string_view text);
 

@@ -31,7 +31,7 @@ std::string look_arguments(const std::optional<Form::ButtonLook>& look) {
 std::string escape_form_text(std::string_view text) {
   std::string escaped;
   escaped.reserve(text.size());
-  for (const char letter : text) {
+  for (const char letter : clean_text(text, Lines::several)) {
     if (letter == '\\' || letter == '[' || letter == ']' || letter == ';' || letter == ',') escaped += '\\';
     escaped += letter;
   }

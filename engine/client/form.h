@@ -9,7 +9,8 @@
 
 namespace hollowdeep {
 
-// Puts a backslash before each of \ [ ] ; and ,
+// Puts a backslash before each of \ [ ] ; and , and leaves out what no screen shows (clean_text, of several lines), so
+// that a text that a player wrote, or that an older world kept, reaches a screen only as letters and line breaks.
 std::string escape_form_text(std::string_view text);
 std::string unescape_form_text(std::string_view text);
 

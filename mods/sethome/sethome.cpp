@@ -85,8 +85,9 @@ void SetHome::showhomes(Player& caller, std::string_view param) {
   const auto* homes = find_in(homepos, other.empty() ? caller.name() : other);
   if (!homes) return caller.tell(other.empty() ? kNoHomes : kOtherHasNoHome);
 
+  // Names come through chat, which writes out what it must, but an older file may hold anything.
   caller.tell("Your bookmarks are:");
-  for (const auto& [bookmark, pos] : *homes) caller.tell(cat("  ", bookmark));
+  for (const auto& [bookmark, pos] : *homes) caller.tell(cat("  ", clean_text(bookmark, Lines::one)));
 }
 
 bool SetHome::allowed(Player& caller, std::string_view privilege) const {

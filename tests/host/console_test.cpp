@@ -233,6 +233,19 @@ TEST_F(ConsoleTest, ANodesScreenIsNotPrintedAsCode) {
             "  infotext = \"Chest\"\n");
 }
 
+// What a pointing player reads of a node is given as a screen would show it, even where an older world kept more.
+TEST_F(ConsoleTest, ANodesInfotextIsGivenAsLettersAndLineBreaksAlone) {
+  using namespace std::string_literals;
+  const std::string kept =
+      "hi\n\x1B[2J\u202E"
+      "evil\a\0"s;
+  ok("set 0 0 0 test:block");
+  for (const char* key : {"infotext", "note"}) engine().map.meta({0, 0, 0}).set(key, kept);
+  const Json meta = ok("node 0 0 0")["meta"];
+  EXPECT_EQ(meta["infotext"], "hi\n[2Jevil");
+  EXPECT_EQ(meta["note"], kept);
+}
+
 TEST_F(ConsoleTest, ObjectsAreListedAndAimedAtById) {
   const Json id = ok("spawn test:dummy 3 0.5 0")["id"];
   EXPECT_THAT(json_line(ok("objects 5")["objects"]),

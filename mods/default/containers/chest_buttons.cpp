@@ -29,9 +29,10 @@ class ChestButtons {
     if (!has_locked_chest_privilege(map_.read_meta(pos), submission.player)) return;
 
     if (const std::string* event = submission.find("list")) select_user(pos, clicked_row(*event));
-    const std::string* user = submission.find("user");
-    if (submission.has("add") && user && !user->empty() && fits_as_name(d_, submission.player, *user))
-      add_user(press, *user);
+    const std::string* typed = submission.find("user");
+    const std::optional<std::string> user =
+        submission.has("add") && typed ? name_to_keep(d_, submission.player, *typed) : std::nullopt;
+    if (user && !user->empty()) add_user(press, *user);
     if (submission.has("rem")) remove_selected_user(press);
   }
 

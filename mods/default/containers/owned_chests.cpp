@@ -117,7 +117,8 @@ Form get_shared_chest_formspec(const Map& map, NodePos pos) {
   const NodeMeta& meta = map.read_meta(pos);
   if (meta.get_int("locked") != 0) return unlock_screen();
 
-  std::vector<std::string> rows = shared_chest_users(meta);
+  std::vector<std::string> rows;
+  for (const std::string& user : shared_chest_users(meta)) rows.push_back(clean_text(user, Lines::one));
   rows.emplace_back();
   return Frame(13, 7.2)
       .form()

@@ -17,13 +17,14 @@ void tell_all(const Default& d, Text text) {
   for (Player* player : d.engine.objects.players()) tell(d, *player, text);
 }
 
-bool fits_as_name(const Default& d, Player& namer, std::string_view name) {
+std::optional<std::string> name_to_keep(const Default& d, Player& namer, std::string_view typed) {
   static_assert(kNameLetters == 64, "the message gives the number");
-  if (letter_count(name) <= kNameLetters) return true;
+  std::string name = clean_text(typed, Lines::one);
+  if (letter_count(name) <= kNameLetters) return name;
   tell(d, namer,
        {.en = "That name is too long: a name may have at most 64 letters.",
         .ru = "Это название слишком длинное: в названии может быть не больше 64 букв."});
-  return false;
+  return std::nullopt;
 }
 
 }  // namespace hollowdeep

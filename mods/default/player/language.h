@@ -11,7 +11,8 @@ std::string text_for(const Default& d, PlayerName player, Text text);
 void tell(const Default& d, Player& player, Text text);
 void tell_all(const Default& d, Text text);
 
-// Whether the text is short enough to be the name of a beacon or a place; the player is told when it is not.
-bool fits_as_name(const Default& d, Player& namer, std::string_view name);
+// A typed name as it is kept for others to read, the name of a beacon or a place: on one line, cleaned as clean_text
+// cleans it. None when it is too long, and then the player is told.
+std::optional<std::string> name_to_keep(const Default& d, Player& namer, std::string_view typed);
 
 }  // namespace hollowdeep

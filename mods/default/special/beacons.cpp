@@ -46,8 +46,8 @@ class Waypoints {
     const int* id = find_in(ids_, name);
     const HudElement* element = id ? hud_.find(*id) : nullptr;
     const Waypoint* waypoint = find(name);
-    return element && waypoint && element->kind == HudElement::Kind::waypoint && element->name == name &&
-           element->world_pos == waypoint->world_pos.centre();
+    return element && waypoint && element->kind == HudElement::Kind::waypoint &&
+           element->name == waypoint->hud_element().name && element->world_pos == waypoint->world_pos.centre();
   }
 
   void hide(const std::string& name) {
@@ -100,9 +100,10 @@ Form refusal_screen(const Default& d, const Player& curator) {
 
 void answer_naming_screen(Default& d, const Submission& submission, NodePos pos) {
   Map& map = d.engine.map;
-  const std::string* name = submission.find("warp_name");
-  if (!name || !(map.is(pos, kOff) || map.is(pos, kOn)) || !is_curator(map, pos, submission.player)) return;
-  if (!fits_as_name(d, submission.player, *name)) return;
+  const std::string* typed = submission.find("warp_name");
+  if (!typed || !(map.is(pos, kOff) || map.is(pos, kOn)) || !is_curator(map, pos, submission.player)) return;
+  const std::optional<std::string> name = name_to_keep(d, submission.player, *typed);
+  if (!name) return;
 
   const bool taken = d.warps[submission.player].contains(*name);
   map.meta(pos).set("infotext", taken ? "" : *name);

@@ -16,15 +16,16 @@ Form spawner_screen(const Default& d, NodePos pos, const Player& curator) {
   constexpr Text kQuestion{.en = "What mob shall we spawn?", .ru = "Какого моба будем спавнить?"};
   return Form(7, 2)
       .field({0.2, 0.5, 7, 1}, "mob_name", text_for(d, curator, kQuestion),
-             unescape_form_text(d.engine.map.read_meta(pos).get("mob_to_spawn")))
+             clean_text(unescape_form_text(d.engine.map.read_meta(pos).get("mob_to_spawn")), Lines::one))
       .button_exit({2, 1, 3, 1}, "proceed", text_for(d, curator, kApply));
 }
 
 void answer_spawner_screen(Default& d, const Submission& submission, NodePos pos) {
   Map& map = d.engine.map;
-  const std::string* mob = submission.find("mob_name");
-  if (mob && submission.has("proceed") && map.is(pos, kSpawner) && is_curator(map, pos, submission.player) &&
-      fits_as_name(d, submission.player, *mob))
+  const std::string* typed = submission.find("mob_name");
+  if (!typed || !submission.has("proceed") || !map.is(pos, kSpawner) || !is_curator(map, pos, submission.player))
+    return;
+  if (const std::optional<std::string> mob = name_to_keep(d, submission.player, *typed))
     map.meta(pos).set("mob_to_spawn", escape_form_text(*mob));
 }
 

@@ -69,9 +69,12 @@ void carry_those_who_dwell(Default& d, NodePos pos, double elapsed) {
   map.meta(pos).set("players_near", notation::serialize(std::move(times)));
 }
 
+// A name that an older world kept may hold what names no longer take.
+std::string shown_name(const TeleportPad& pad) { return clean_text(pad.i, Lines::one); }
+
 // "(1 2 3): home". Commas would part it in a client's drop-down.
 std::string target_entry(const TeleportPad& pad) {
-  return cat(replace_all(format_pos(pad.p), ",", " "), ": ", replace_all(pad.i, ",", "."));
+  return cat(replace_all(format_pos(pad.p), ",", " "), ": ", replace_all(shown_name(pad), ",", "."));
 }
 
 std::optional<Vec3> target_in(std::string_view entry) {
@@ -88,7 +91,7 @@ Form pad_screen(Default& d, NodePos pos, const Player& curator) {
   for (int axis = 0; axis < 3; ++axis) form.field({0, 0, 0, 0}, kPosFields[axis], "", cat(pos[axis]));
   return form
       .field({0.25, 0.5, speaks_russian(d, curator) ? 7.1 : 6.9, 1}, "teleport_pad_name",
-             text_for(d, curator, {.en = "Spot name:", .ru = "Название места:"}), this_pad ? this_pad->i : "")
+             text_for(d, curator, {.en = "Spot name:", .ru = "Название места:"}), this_pad ? shown_name(*this_pad) : "")
       .label({0, 1}, text_for(d, curator, {.en = "Teleports to:", .ru = "Переносит к:"}))
       .dropdown({0, 1.5}, 7, "teleports", targets, 1)
       .button_exit({0, 2.2, 7, 1}, "proceed", text_for(d, curator, kApply));
@@ -113,8 +116,8 @@ void answer_pad_screen(Default& d, const Submission& submission) {
   if (!pos || !map.is(*pos, kPad) || !is_curator(map, *pos, submission.player)) return;
 
   const std::optional<Vec3> target = target_in(*entry);
-  const std::string* name = submission.find("teleport_pad_name");
-  if (name && !fits_as_name(d, submission.player, *name)) name = nullptr;
+  const std::string* typed = submission.find("teleport_pad_name");
+  const std::optional<std::string> name = typed ? name_to_keep(d, submission.player, *typed) : std::nullopt;
   // A client can send any entry, so only the curator's own pads count as targets.
   for (TeleportPad& pad : d.teleport_pads[submission.player]) {
     if (target == pad.p.centre()) map.meta(*pos).set("teleports_to", format_pos(pad.p));

@@ -59,6 +59,47 @@ TEST(Text, EveryByteThatContinuesNoLetterCountsAsOne) {
   }
 }
 
+// Of each kind of character, what stays in a text of one line and in one of several.
+TEST(Text, ACleanTextKeepsLettersOfEveryScriptAndLeavesOutWhatAReaderMustNotBeShown) {
+  using namespace std::string_literals;
+  const std::string kBroken = "\uFFFD";
+  const auto broken = [&](int count) { return join(std::vector<std::string>(count, kBroken), ""); };
+  const struct {
+    std::string text, one_line, several_lines;
+  } cases[] = {
+      {"hi\n\x1B[2J\u202E"
+       "evil\a\0"s,
+       "hi[2Jevil", "hi\n[2Jevil"},
+      {"a\r\nb\rc\n", "abc", "a\nbc\n"},
+      {"tab\tform\fback\bdel\x7F"
+       "end",
+       "tabformbackdelend", "tabformbackdelend"},
+      {"\u0085\u009B"
+       "2J\u0080",
+       "2J", "2J"},  // C1 controls, NEL among them
+      {"\u202A\u202B\u202C\u202D\u202Ex\u2066\u2067\u2068\u2069", "x", "x"},
+      {"line\u2028para\u2029", "linepara", "line\u2028para\u2029"},
+      {"Привет, мир! Ёлка", "Привет, мир! Ёлка", "Привет, мир! Ёлка"},
+      {"café naïve Ångström ß", "café naïve Ångström ß", "café naïve Ångström ß"},
+      {R"("a" 'b' «c» „d“ ‘e’ `f`)", R"("a" 'b' «c» „d“ ‘e’ `f`)", R"("a" 'b' «c» „d“ ‘e’ `f`)"},
+      {"\U0001F600\u200D\u200F\u00A0\u3042", "\U0001F600\u200D\u200F\u00A0\u3042",
+       "\U0001F600\u200D\u200F\u00A0\u3042"},
+      // Not UTF-8: stray bytes, a lone C1 byte, overlong NUL and newline, a surrogate, past U+10FFFF, cut short.
+      {"a\x80\x9B"
+       "b",
+       "a" + kBroken + kBroken + "b", "a" + kBroken + kBroken + "b"},
+      {"\xC0\x80\xC1\x8A\xE0\x80\x8A", broken(7), broken(7)},
+      {"\xED\xA0\x80\xF4\x90\x80\x80\xFF", broken(8), broken(8)},
+      {"\xE2\x80"
+       "A\xF0\x9F\x98",
+       kBroken + "A" + kBroken, kBroken + "A" + kBroken},
+  };
+  for (const auto& [text, one_line, several_lines] : cases) {
+    EXPECT_EQ(clean_text(text, Lines::one), one_line) << testing::PrintToString(text);
+    EXPECT_EQ(clean_text(text, Lines::several), several_lines) << testing::PrintToString(text);
+  }
+}
+
 TEST(Bytes, ValuesComeBackAndEveryTruncationThrows) {
   ByteWriter writer;
   writer.u8(0xFE);

@@ -59,6 +59,16 @@ TEST_F(Commands, ADamagedHomesFileIsReadAsFarAsItGoesAndKept) {
   EXPECT_EQ(ann->pos(), (Vec3{10, 20, 30}));
 }
 
+// Names come through chat, which writes out control characters; a file of an older program may hold them as they are.
+TEST_F(Commands, AHomesNameIsShownAsLettersAlone) {
+  using namespace std::string_literals;
+  restart_with("homes.cfg",
+               "1 2 3 hi\x1B[2J\u202E\u2066"
+               "evil\a\0\r\x9B ann\n"s);
+  EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  hi[2Jevil\uFFFD");
+  EXPECT_EQ(reply("/sethome a\x1B[2J\u202E"), "Saving ann w/ name a\\x1B[2J\\u202E|Home set!");
+}
+
 TEST_F(Commands, AFutureBanStrikesAtTheNextJoin) {
   restart_with("banlist.txt", "return {\"bo");
   EXPECT_THAT(world.take_errors(), ElementsAre(HasSubstr("banlist.txt.bad")));
