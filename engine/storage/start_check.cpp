@@ -78,6 +78,18 @@ void check_is_plain_file(const std::string& path) {
                            "own file back in its place"));
 }
 
+// A link in place of the database that leads to a folder, a FIFO or a device is the link's doing: what it leads to
+// may be anything of the operator's, and is no one's to move away.
+void check_link_leads_to_a_file(const WorldFolder& folder, const std::string& database) {
+  const std::string link = folder.path_of(Database::kFileName);
+  std::error_code failure;
+  const fs::file_status status = fs::status(database, failure);
+  if (link == database || failure || !is_other_than_a_file(status)) return;
+  throw StorageError(cat(link, " is a link to ", database,
+                         ", which is not a regular file, and SQLite cannot use it. Point the link at the world's "
+                         "database, or put the database itself in its place"));
+}
+
 constexpr std::string_view kLog = "-wal", kIndex = "-shm", kJournal = "-journal";
 
 // SQLite opens its log, its index and its journal only as files of their own, and meets a link with no more than
@@ -227,6 +239,7 @@ bool check_world_before_writing(const WorldFolder& folder, const std::string& da
   for (const std::string& name : names)
     if (!belongs_to_database(name)) read_in_full(folder, name);
 
+  check_link_leads_to_a_file(folder, database);
   check_is_plain_file(database);
   for (const std::string_view suffix : {kLog, kIndex, kJournal}) {
     check_is_no_link(database, suffix);

@@ -616,6 +616,12 @@ TEST_F(Storage, EveryStartCheckOfALinkedDatabaseLooksBesideTheFileItLeadsTo) {
       {"the log left behind when the database was moved",
        [](const std::string& linked, const std::string& real) { fs::rename(cat(real, "-wal"), cat(linked, "-wal")); },
        {"is a log left beside the link", "move it there"}},
+      {"a link that leads to a folder",
+       [](const std::string& linked, const std::string& real) {
+         fs::remove(linked);
+         fs::create_symlink(fs::path(real).parent_path(), linked);
+       },
+       {"world.sqlite is a link to", "elsewhere, which is not a regular file", "Point the link at"}},
   };
   for (const auto& [what, make, message] : cases) {
     WorldFolder world(temporary.path_of(what));
