@@ -100,8 +100,9 @@ void check_is_no_link(const std::string& database, std::string_view suffix) {
   if (!fs::is_symlink(fs::symlink_status(path, failure))) return;
   const fs::path target = fs::read_symlink(path, failure);
   const fs::file_status status = fs::status(path, failure);
-  const bool holds_nothing =
-      status.type() == fs::file_type::not_found || (fs::is_regular_file(status) && fs::file_size(path, failure) == 0);
+  // Only what can be seen: a log that cannot be reached may still be the world's.
+  const bool seen = status.type() != fs::file_type::none && status.type() != fs::file_type::unknown;
+  const bool holds_nothing = seen && (!fs::is_regular_file(status) || fs::file_size(path, failure) == 0);
   const std::string_view what = suffix == kLog     ? "the database's log"
                                 : suffix == kIndex ? "the index of the database's log"
                                                    : "the database's journal";
@@ -109,7 +110,11 @@ void check_is_no_link(const std::string& database, std::string_view suffix) {
   if (suffix == kIndex)
     advice = "SQLite makes the index again from the log: remove the link to open the world";
   else if (holds_nothing)
-    advice = cat("It leads to ", status.type() == fs::file_type::not_found ? "nothing" : "an empty file",
+    advice = cat("It leads to ",
+                 status.type() == fs::file_type::not_found ? "nothing"
+                 : fs::is_directory(status)                ? "a folder"
+                 : fs::is_regular_file(status)             ? "an empty file"
+                                                           : "something that is not a file",
                  ", which holds nothing of the world: remove the link to open the world");
   else
     advice = cat("Put the file that it leads to, ", target.string(), ", in its place to open the world with it");
