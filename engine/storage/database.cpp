@@ -1,8 +1,14 @@
 #include "engine/storage/database.h"
 
+#include <fcntl.h>
+#include <sys/file.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <filesystem>
 #include <map>
 #include <set>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/storage/compression.h"
@@ -70,6 +76,32 @@ void remove_files(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) std::filesystem::remove(path, ignored);
 }
 
+// A database reached through a link may be reached from another folder as well, where the folder's own lock does not
+// reach, so the file is locked too. The lock is held for as long as SQLite has the file open: closing a descriptor of
+// it earlier would drop the locks that SQLite holds on it. A file that is not there yet, or is no file, takes none.
+class DatabaseLock {
+ public:
+  explicit DatabaseLock(const std::string& path) {
+    std::error_code ignored;
+    if (path.empty() || !std::filesystem::is_regular_file(path, ignored)) return;
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (descriptor < 0) return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(descriptor);
+      throw StorageError(cat("the world's database ", path, " is in use by another process"));
+    }
+    descriptor_ = descriptor;
+  }
+  DatabaseLock(DatabaseLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
+  DatabaseLock& operator=(DatabaseLock&&) = delete;
+  ~DatabaseLock() {
+    if (descriptor_ >= 0) ::close(descriptor_);
+  }
+
+ private:
+  int descriptor_ = -1;
+};
+
 SqlConnection with_schema(SqlConnection sql) {
   for (const char* statement : kSchema) sql.run(statement);
   return sql;
@@ -80,7 +112,10 @@ SqlConnection with_schema(SqlConnection sql) {
 // Until its first commit the world is read through a connection that changes nothing, so that a start that is refused
 // on the way, by a unit or by a full disk, leaves the folder as it was.
 struct Database::State {
-  State(std::string path, bool is_new) : path(std::move(path)), is_new(is_new) { read_as_it_stands(); }
+  State(std::string path, bool is_new, DatabaseLock lock)
+      : lock(std::move(lock)), path(std::move(path)), is_new(is_new) {
+    read_as_it_stands();
+  }
 
   SqlConnection& sql() { return writing ? *writing : *reading; }
 
@@ -118,7 +153,8 @@ struct Database::State {
     writing->checkpoint_on_close();
   }
 
-  std::string path;  // "" in memory
+  DatabaseLock lock;  // first, so that it outlives the connections
+  std::string path;   // "" in memory
   bool is_new;
   std::optional<SqlConnection> reading, writing;
   Compressor compressor;
@@ -131,8 +167,9 @@ struct Database::State {
 // keeps the database and its log, which a link in its place moves.
 Database::Database(const WorldFolder& folder) {
   const std::string path = folder.in_memory() ? "" : where_sqlite_keeps(folder.path_of(kFileName));
+  DatabaseLock lock(path);
   const bool is_new = !check_world_before_writing(folder, path);
-  state_ = std::make_unique<State>(path, is_new);
+  state_ = std::make_unique<State>(path, is_new, std::move(lock));
 }
 
 Database::~Database() = default;

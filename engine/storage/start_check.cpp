@@ -78,6 +78,18 @@ void check_is_plain_file(const std::string& path) {
                            "own file back in its place"));
 }
 
+// A link in place of the database that leads to a folder, a FIFO or a device is the link's doing: what it leads to
+// may be anything of the operator's, and is no one's to move away.
+void check_link_leads_to_a_file(const WorldFolder& folder, const std::string& database) {
+  const std::string link = folder.path_of(Database::kFileName);
+  std::error_code failure;
+  const fs::file_status status = fs::status(database, failure);
+  if (link == database || failure || !is_other_than_a_file(status)) return;
+  throw StorageError(cat(link, " is a link to ", database,
+                         ", which is not a regular file, and SQLite cannot use it. Point the link at the world's "
+                         "database, or put the database itself in its place"));
+}
+
 constexpr std::string_view kLog = "-wal", kIndex = "-shm", kJournal = "-journal";
 
 // SQLite opens its log, its index and its journal only as files of their own, and meets a link with no more than
@@ -88,8 +100,9 @@ void check_is_no_link(const std::string& database, std::string_view suffix) {
   if (!fs::is_symlink(fs::symlink_status(path, failure))) return;
   const fs::path target = fs::read_symlink(path, failure);
   const fs::file_status status = fs::status(path, failure);
-  const bool holds_nothing =
-      status.type() == fs::file_type::not_found || (fs::is_regular_file(status) && fs::file_size(path, failure) == 0);
+  // Only what can be seen: a log that cannot be reached may still be the world's.
+  const bool seen = status.type() != fs::file_type::none && status.type() != fs::file_type::unknown;
+  const bool holds_nothing = seen && (!fs::is_regular_file(status) || fs::file_size(path, failure) == 0);
   const std::string_view what = suffix == kLog     ? "the database's log"
                                 : suffix == kIndex ? "the index of the database's log"
                                                    : "the database's journal";
@@ -97,7 +110,11 @@ void check_is_no_link(const std::string& database, std::string_view suffix) {
   if (suffix == kIndex)
     advice = "SQLite makes the index again from the log: remove the link to open the world";
   else if (holds_nothing)
-    advice = cat("It leads to ", status.type() == fs::file_type::not_found ? "nothing" : "an empty file",
+    advice = cat("It leads to ",
+                 status.type() == fs::file_type::not_found ? "nothing"
+                 : fs::is_directory(status)                ? "a folder"
+                 : fs::is_regular_file(status)             ? "an empty file"
+                                                           : "something that is not a file",
                  ", which holds nothing of the world: remove the link to open the world");
   else
     advice = cat("Put the file that it leads to, ", target.string(), ", in its place to open the world with it");
@@ -227,6 +244,7 @@ bool check_world_before_writing(const WorldFolder& folder, const std::string& da
   for (const std::string& name : names)
     if (!belongs_to_database(name)) read_in_full(folder, name);
 
+  check_link_leads_to_a_file(folder, database);
   check_is_plain_file(database);
   for (const std::string_view suffix : {kLog, kIndex, kJournal}) {
     check_is_no_link(database, suffix);

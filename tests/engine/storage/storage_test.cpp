@@ -588,6 +588,23 @@ TEST_F(Storage, ALinkedDatabaseIsReadAndWrittenWithTheLogBesideTheFileItLeadsTo)
   EXPECT_EQ(Database(chained).read_block(kNodes, kBlock), "first");
 }
 
+// A copy of a folder whose database is linked takes the link: both folders lead to one database, which serves one
+// world at a time, as a folder does.
+TEST_F(Storage, ADatabaseLinkedFromTwoFoldersIsRefusedToTheSecondUntilTheFirstLetsGo) {
+  namespace fs = std::filesystem;
+  const WorldFolder first(temporary.path_of("first")), second(temporary.path_of("second"));
+  leave(first, Left::shut_down, "saved");
+  move_and_link(first, temporary.path_of("elsewhere"), false);
+  fs::copy_symlink(first.path_of("world.sqlite"), second.path_of("world.sqlite"));
+  {
+    const Database in_use(first);
+    const auto before = contents_of(temporary.path_of("elsewhere"));
+    expect_refused(second, {temporary.path_of("elsewhere/world.sqlite"), "is in use by another process"});
+    EXPECT_EQ(contents_of(temporary.path_of("elsewhere")), before);
+  }
+  EXPECT_EQ(Database(second).read_block(kNodes, kBlock), "saved");
+}
+
 // What the start refuses beside a plain database it refuses beside the file that a link leads to, and a log that
 // SQLite would not read is never passed over.
 TEST_F(Storage, EveryStartCheckOfALinkedDatabaseLooksBesideTheFileItLeadsTo) {
@@ -616,6 +633,12 @@ TEST_F(Storage, EveryStartCheckOfALinkedDatabaseLooksBesideTheFileItLeadsTo) {
       {"the log left behind when the database was moved",
        [](const std::string& linked, const std::string& real) { fs::rename(cat(real, "-wal"), cat(linked, "-wal")); },
        {"is a log left beside the link", "move it there"}},
+      {"a link that leads to a folder",
+       [](const std::string& linked, const std::string& real) {
+         fs::remove(linked);
+         fs::create_symlink(fs::path(real).parent_path(), linked);
+       },
+       {"world.sqlite is a link to", "elsewhere, which is not a regular file", "Point the link at"}},
   };
   for (const auto& [what, make, message] : cases) {
     WorldFolder world(temporary.path_of(what));
@@ -666,6 +689,12 @@ TEST_F(Storage, ALinkInPlaceOfTheLogOrItsIndexIsRefusedWithWhatToDo) {
        "-wal",
        [](auto&, const std::string& aside) { ASSERT_EQ(write_file(aside, ""), std::nullopt); },
        {"world.sqlite-wal is a link", "leads to an empty file", "remove the link"},
+       remove_link,
+       "first"},
+      {"a link to a folder for the log",
+       "-wal",
+       [](auto&, const std::string& aside) { fs::create_directory(aside); },
+       {"world.sqlite-wal is a link", "leads to a folder", "remove the link"},
        remove_link,
        "first"},
       {"a link to nothing for the index",
