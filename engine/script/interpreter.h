@@ -64,9 +64,10 @@ class Interpreter {
   Budget& budget() { return budget_; }
 
   // Each run pays for what the totals grow by while it lasts: the steps among its steps, the bytes with its new tables.
-  // They are read after each native call. `what` names the work in the error.
+  // They are read as each native call begins, so that a call which passes a limit still does all of its work, and the
+  // next call ends the run before it does any. `what` names the work in the error.
   void meter_outside_work(std::string what, std::function<OutsideWork()> meter);
-  void charge_outside_work();  // for native calls
+  void charge_outside_work();  // as a native call begins
 
   // While one lives, the runs that it spans pay for the outside bytes as one run would, from its making on: for a walk
   // of runs that keeps what each one loaded.

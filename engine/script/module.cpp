@@ -16,8 +16,8 @@ class NativeFunction final : public Function {
   Values run(Interpreter& interpreter, Values arguments) const override {
     Budget& budget = interpreter.budget();
     budget.spend(kNativeCallSteps);
-    Values results = body_(Arguments(interpreter, name_, std::move(arguments)));
     interpreter.charge_outside_work();
+    Values results = body_(Arguments(interpreter, name_, std::move(arguments)));
     budget.spend(std::ssize(results));
     for (const Value& result : results) budget.spend_on(result);
     return results;

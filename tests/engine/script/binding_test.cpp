@@ -43,11 +43,16 @@ TEST_F(Binding, ACompiledBodyIsCalledManyTimesEachWithItsOwnLimits) {
 // What a native call makes the engine do beyond its own work, such as loading land, the run pays for.
 TEST_F(Binding, WorkOutsideTheScriptCountsTowardItsLimits) {
   OutsideWork total;
+  int begun = 0;  // calls of m.begin
   interpreter.meter_outside_work("the land that it loaded", [&] { return total; });
-  Module(interpreter, "m").define("load", [&](int steps, int kilobytes) {
-    total.steps += steps;
-    total.bytes += std::size_t(kilobytes) << 10;
-  });
+  Module(interpreter, "m")
+      .define("load",
+              [&](int steps, int kilobytes) {
+                total.steps += steps;
+                total.bytes += std::size_t(kilobytes) << 10;
+                return "loaded";
+              })
+      .define("begin", [&] { ++begun; });
   constexpr std::string_view kTooMuchLand = "line 1: the script uses too much memory, with the land that it loaded";
   check({
       {"for i = 1, 29 do m.load(1e5, 0) end return 'within'", "within"},  // of 3 million steps
@@ -56,12 +61,21 @@ TEST_F(Binding, WorkOutsideTheScriptCountsTowardItsLimits) {
       {"for i = 1, 15 do m.load(0, 1024) end return 'within'", "within"},  // of 16 MB
       {"while true do m.load(0, 1024) end", kTooMuchLand},
       {"m.load(0, 15 * 1024) local t = {} while true do t[#t + 1] = 1 end", "line 1: the script uses too much memory"},
+      // The call that passes a limit, such as one large edit, has done its work: it is not reported as failed.
+      {"return m.load(4e6, 0)", "loaded"},
+      {"return m.load(0, 17 * 1024)", "loaded"},
+      // The next one is refused before it begins.
+      {"m.load(4e6, 0) m.begin()", "line 1: the script ran for too long"},
+      {"m.load(0, 17 * 1024) m.begin()", kTooMuchLand},
   });
+  EXPECT_EQ(begun, 0);
   {
     const Interpreter::SharedAccount walk(interpreter);
     EXPECT_EQ(run("m.load(0, 10 * 1024) return 'first'"), "first");
-    EXPECT_EQ(run("m.load(0, 10 * 1024)"), kTooMuchLand);
+    EXPECT_EQ(run("m.load(0, 10 * 1024) return 'second'"), "second");
+    EXPECT_EQ(run("m.begin()"), kTooMuchLand);
   }
+  EXPECT_EQ(begun, 0);
   EXPECT_EQ(run("m.load(0, 10 * 1024) return 'alone'"), "alone");
 }
 
