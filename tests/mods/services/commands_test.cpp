@@ -64,9 +64,10 @@ TEST_F(Commands, ADamagedHomesFileIsReadAsFarAsItGoesAndKept) {
 TEST_F(Commands, AHomesNameIsKeptAndShownAsLettersAloneAndReachedByWhatIsShown) {
   using namespace std::string_literals;
   restart_with("homes.cfg",
-               "1 2 3 hi\x1B[2J\u202E\u2066"
+               "7 8 9 hi\x07[2Jevil\xFF red_fox\n1 2 3 hi\x1B[2J\u202E\u2066"
                "evil\a\0\r\x9B ann\n"s);
   EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  hi[2Jevil\uFFFD");
+  EXPECT_THAT(reply("/home hi[2Jevil"), HasSubstr("don't have a 'hi[2Jevil' home"));
   EXPECT_EQ(reply("/home hi[2Jevil\uFFFD"), "Teleported to home!");
   EXPECT_EQ(ann->pos(), (Vec3{1, 2, 3}));
 
