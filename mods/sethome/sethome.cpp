@@ -20,13 +20,22 @@ struct Request {
   std::string_view bookmark_or_default() const { return bookmark.empty() ? kDefaultBookmark : bookmark; }
 };
 
-// Any blank parts words, so that none can break a line of the file.
+// Any blank parts words, so that none can break a line of the file. A name is kept, and sought, as others are shown
+// it: without control characters or marks that turn it around.
 Request read_request(std::string_view param) {
   std::string plain(param);
   std::ranges::replace_if(plain, is_blank, ' ');
   auto words = split(plain, ' ');
   words.resize(2);
-  return {words[0], words[1]};
+  return {clean_text(words[0], Lines::one), clean_text(words[1], Lines::one)};
+}
+
+// An older file may keep a name as it was typed; it is found by the name that /showhomes gives for it.
+const Vec3* find_home(const NameMap<Vec3>& homes, std::string_view bookmark) {
+  if (const Vec3* place = find_in(homes, bookmark)) return place;
+  for (const auto& [kept, place] : homes)
+    if (clean_text(kept, Lines::one) == bookmark) return &place;
+  return nullptr;
 }
 
 }  // namespace
@@ -57,7 +66,7 @@ void SetHome::home(Player& caller, std::string_view param) {
   if (of_other && !allowed(caller, "home_other")) return;
 
   const auto* homes = find_in(homepos, of_other ? request.player : caller.name());
-  if (const Vec3* place = homes ? find_in(*homes, request.bookmark_or_default()) : nullptr)
+  if (const Vec3* place = homes ? find_home(*homes, request.bookmark_or_default()) : nullptr)
     return travel(caller, *place);
   if (of_other) return caller.tell(kOtherHasNoHome);
   if (!homes) return caller.tell(kNoHomes);
@@ -85,7 +94,7 @@ void SetHome::showhomes(Player& caller, std::string_view param) {
   const auto* homes = find_in(homepos, other.empty() ? caller.name() : other);
   if (!homes) return caller.tell(other.empty() ? kNoHomes : kOtherHasNoHome);
 
-  // Names come through chat, which writes out what it must, but an older file may hold anything.
+  // An older file may hold anything.
   caller.tell("Your bookmarks are:");
   for (const auto& [bookmark, pos] : *homes) caller.tell(cat("  ", clean_text(bookmark, Lines::one)));
 }

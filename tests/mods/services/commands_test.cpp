@@ -59,14 +59,27 @@ TEST_F(Commands, ADamagedHomesFileIsReadAsFarAsItGoesAndKept) {
   EXPECT_EQ(ann->pos(), (Vec3{10, 20, 30}));
 }
 
-// Names come through chat, which writes out control characters; a file of an older program may hold them as they are.
-TEST_F(Commands, AHomesNameIsShownAsLettersAlone) {
+// Chat writes out control characters, but lets a byte that begins no letter through, and a file of an older program
+// may keep a name as it was typed. A home's name is kept as it is shown, and the name shown reaches the home.
+TEST_F(Commands, AHomesNameIsKeptAndShownAsLettersAloneAndReachedByWhatIsShown) {
   using namespace std::string_literals;
   restart_with("homes.cfg",
-               "1 2 3 hi\x1B[2J\u202E\u2066"
+               "7 8 9 hi\x07[2Jevil\xFF red_fox\n1 2 3 hi\x1B[2J\u202E\u2066"
                "evil\a\0\r\x9B ann\n"s);
   EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  hi[2Jevil\uFFFD");
-  EXPECT_EQ(reply("/sethome a\x1B[2J\u202E"), "Saving ann w/ name a\\x1B[2J\\u202E|Home set!");
+  EXPECT_THAT(reply("/home hi[2Jevil"), HasSubstr("don't have a 'hi[2Jevil' home"));
+  EXPECT_EQ(reply("/home hi[2Jevil\uFFFD"), "Teleported to home!");
+  EXPECT_EQ(ann->pos(), (Vec3{1, 2, 3}));
+
+  ann.go_to({5, -0.5, 5});
+  EXPECT_EQ(reply("/sethome a\x1B\x9B\u00E9"), "Saving ann w/ name a\\x1B\uFFFD\u00E9|Home set!");
+  EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  a\\x1B\uFFFD\u00E9|  hi[2Jevil\uFFFD");
+  world.step(5);
+  ann.go_to({0, -0.5, 0});
+  EXPECT_EQ(reply("/home a\\x1B\uFFFD\u00E9"), "Teleported to home!");
+  EXPECT_EQ(ann->pos(), (Vec3{5, -0.5, 5}));
+  world.stop();
+  EXPECT_THAT(read_file(world.path_of("homes.cfg")).value_or(""), HasSubstr("5 -0.5 5 a\\x1B\uFFFD\u00E9 ann\n"));
 }
 
 TEST_F(Commands, AFutureBanStrikesAtTheNextJoin) {
