@@ -10,6 +10,7 @@ constexpr double kTouch = 1e-7;  // boxes that overlap by less only touch
 // open side of a door's node is no way through it.
 constexpr double kCell = 0.5;
 constexpr std::size_t kMostCells = 4096;  // about five hundred nodes of room
+constexpr int kHighestClimb = 256;        // in cells, how far above its seat a rider with no way out may be put
 
 using Cell = NodePos;
 
@@ -90,6 +91,11 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids
           reach(beyond);
         }
     }
+  }
+  // Sealed in, or with no way out near (a tunnel long and one node high): over the roof, rather than inside it.
+  for (int up = 1; !nearest && up <= kHighestClimb; ++up) {
+    const Vec3 spot{from.x, (std::floor(from.y / kCell) + up) * kCell, from.z};
+    if (clear(spot)) nearest = spot;
   }
   return nearest;
 }
