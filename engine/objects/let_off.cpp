@@ -10,6 +10,7 @@ constexpr double kTouch = 1e-7;  // boxes that overlap by less only touch
 // open side of a door's node is no way through it.
 constexpr double kCell = 0.5;
 constexpr std::size_t kMostCells = 4096;  // about five hundred nodes of room
+constexpr int kHighestClimb = 256;        // in cells, how far above its seat a rider with no way out may be put
 
 using Cell = NodePos;
 
@@ -25,6 +26,26 @@ bool overlap(const Box& a, const Box& b) {
   for (int axis = 0; axis < 3; ++axis)
     if (a.min[axis] >= b.max[axis] - kTouch || a.max[axis] <= b.min[axis] + kTouch) return false;
   return true;
+}
+
+// Whether a cell lies in room that a rider goes through, walking or carried: room where a box of `probe`'s size, with
+// the cell in it, fits. That is her own size, but at most a node on a side, so that a tunnel one node high is a way
+// for her and a slit half a node high is none.
+bool passable(const Collider& collider, Cell cell, Vec3 probe) {
+  const Box box = cell_box(cell);
+  if (!collider.fits(box)) return false;
+  for (int corner = 0; corner < 8; ++corner) {
+    Box around = box;
+    for (int axis = 0; axis < 3; ++axis) {
+      if (corner >> axis & 1) {
+        around.max[axis] = box.min[axis] + probe[axis];
+      } else {
+        around.min[axis] = box.max[axis] - probe[axis];
+      }
+    }
+    if (collider.fits(around)) return true;
+  }
+  return false;
 }
 
 // Where in a cell a body may be put, nearest `from` first: as near it as the cell allows, in the cell's middle, and
@@ -65,11 +86,14 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids
   if (clear(from)) return std::nullopt;
 
   // Out from the vehicle a layer of cells at a time, so that what is nearest is so along the way there, and not across
-  // a roof or a wall; within the first layer that has room, the place nearest the seat.
+  // a roof or a wall, nor through a gap too small for her; within the first layer that has room, the place nearest the
+  // seat.
   std::unordered_set<Cell, NodePosHash> seen;
   std::vector<Cell> layer, next;
+  Vec3 probe;
+  for (int axis = 0; axis < 3; ++axis) probe[axis] = std::clamp(body.max[axis] - body.min[axis], kCell, 1.0);
   const auto reach = [&](Cell cell) {
-    if (seen.size() < kMostCells && seen.insert(cell).second && collider.fits(cell_box(cell))) next.push_back(cell);
+    if (seen.size() < kMostCells && seen.insert(cell).second && passable(collider, cell, probe)) next.push_back(cell);
   };
   for (const Cell cell :
        Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
@@ -90,6 +114,11 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids
           reach(beyond);
         }
     }
+  }
+  // Sealed in, or with no way out near (a tunnel long and one node high): over the roof, rather than inside it.
+  for (int up = 1; !nearest && up <= kHighestClimb; ++up) {
+    const Vec3 spot{from.x, (std::floor(from.y / kCell) + up) * kCell, from.z};
+    if (clear(spot)) nearest = spot;
   }
   return nearest;
 }

@@ -15,6 +15,10 @@ const std::vector<Fill> kTunnel{{{{3, 0, -2}, {12, 3, 6}}, "t:stone"}, {{{3, 0, 
 const std::vector<Fill> kRoomBehindAWall{{{{5, 0, 2}, {9, 2, 5}}, "air"}};
 // The same wall with a door in it, shut on the side of the tunnel.
 const std::vector<Fill> kShutDoor{{{{7, 0, 1}, {7, 1, 1}}, "t:door"}};
+// The same wall with a slit in it, half a node high: too low for her to go through, walking or carried.
+const std::vector<Fill> kSlit{{{{7, 0, 1}, {7, 0, 1}}, "t:slab"}};
+// Both ends of the tunnel walled up: with no way out, she is put on the stone over her seat, not left inside it.
+const std::vector<Fill> kSealedEnds{{{{3, 0, 0}, {3, 0, 0}}, "t:stone"}, {{{12, 0, 0}, {12, 0, 0}}, "t:stone"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 
@@ -36,6 +40,8 @@ TEST(LetOff, ARiderIsPutWhereSheFitsHoweverSheLeaves) {
       {{kTunnel}, {6.5, 0, 0}, kBoat, {2.2, -0.5, 0}},
       {{kTunnel, kRoomBehindAWall}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
       {{kTunnel, kRoomBehindAWall, kShutDoor}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
+      {{kTunnel, kRoomBehindAWall, kSlit}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
+      {{kTunnel, kSealedEnds}, {6.5, 0, 0}, kCart, {6.5, 3.5, 0}},
       {{kLowRoof}, {0, 0, 0}, kBoat, {4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
       {{}, {0, 0, 0}, kCart, {0, -0.5, 0}},            // with room where she sat, she stays there
   };
