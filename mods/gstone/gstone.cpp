@@ -20,7 +20,10 @@ bool touches(NodePos offset) { return Area::around({}, 1).contains(offset); }
 
 Gstone::Gstone(Engine& engine, Default& default_)
     : engine(engine), members_(engine.items.where([](const NodeDef& def) { return def.extras.find<Member>(); })) {
-  engine.hooks.step.add([this](double) { count_step(); });
+  engine.hooks.step.add([this](double) {
+    wake_those_left_asleep();
+    count_step();
+  });
   register_wires(*this);
   register_torches(*this);
   register_lamps(*this);
@@ -101,16 +104,36 @@ void Gstone::update_if_fast(NodePos pos) const {
   if (fast_.contains(engine.map.get(pos))) update(pos);
 }
 
+bool Gstone::reads_loaded_land(NodePos pos) const {
+  for (const BlockPos block : blocks_of(Area::around(pos, 2)))
+    if (!engine.map.is_loaded(block.times(kBlockSize))) return false;
+  return true;
+}
+
 // What a part was about to do is held in memory alone: a switch on its way, a torch or a wire waiting for its turn. It
 // is lost when the part's block is unloaded or the world stops, so each part reads its input again when its block
 // first wakes after loading, and acts on what it reads. One whose neighbourhood is not all loaded would read nothing
-// there, and is left as it stands.
-void Gstone::wake(NodePos pos) const {
-  for (const BlockPos block : blocks_of(Area::around(pos, 2)))
-    if (!engine.map.is_loaded(block.times(kBlockSize))) return;
+// there, and waits until it is.
+void Gstone::wake(NodePos pos) {
+  if (!reads_loaded_land(pos)) {
+    asleep_.insert(pos);
+    return;
+  }
   const Member* member = engine.map.def(pos).extras.find<Member>();
   if (!member) return;
   engine.log.guard("circuit update", [&] { (member->on_wake ? member->on_wake : member->on_update)(pos); });
+}
+
+// A part left asleep is forgotten with its block, which wakes it again when it is back.
+void Gstone::wake_those_left_asleep() {
+  std::vector<NodePos> ready;
+  std::erase_if(asleep_, [&](NodePos pos) {
+    if (!engine.map.is_loaded(pos)) return true;
+    if (!engine.map.is_active(pos) || !reads_loaded_land(pos)) return false;
+    ready.push_back(pos);
+    return true;
+  });
+  for (const NodePos pos : ready) wake(pos);
 }
 
 void Gstone::count_step() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <set>
+
 #include "mods/default/default.h"
 #include "mods/gstone/level_reader.h"
 
@@ -43,7 +45,9 @@ class Gstone {
   void queue_fast_parts_around(NodePos pos);
   void update_if_fast(NodePos pos) const;
   void count_step();
-  void wake(NodePos pos) const;
+  bool reads_loaded_land(NodePos pos) const;
+  void wake(NodePos pos);
+  void wake_those_left_asleep();
 
   LevelReader reader_{engine.map};
   const NodeSet members_;
@@ -54,6 +58,7 @@ class Gstone {
       engine.items.nodes({"gstone:torch_off", "gstone:torch_on", "gstone:dust_off", "gstone:dust_on"});
 
   std::vector<std::function<void()>> tick_queue_;
+  std::set<NodePos> asleep_;  // parts whose block woke before the land beside it was loaded
   int steps_ = 0;
   int nesting_ = 0;
 };

@@ -190,6 +190,43 @@ TEST_F(StoredCircuit, APartWakesOnlyWhereAllThatItReadsIsLoaded) {
   EXPECT_FALSE(world.map().is_loaded(kLamp - kEast));
 }
 
+// Such a part catches up once the land beside it loads, though its own block stayed loaded and never wakes again.
+TEST_F(StoredCircuit, APartAtTheEdgeOfLoadedLandWakesWhenTheLandBesideItLoads) {
+  for (const bool restart : {true, false}) {
+    SCOPED_TRACE(restart ? "restarted" : "unloaded");
+    // The lever's block ends at x 15, so the repeater and the lamp read into the block east of it.
+    const NodePos lever{13, 0, restart ? 0 : 48}, repeater = lever + kEast, lamp = repeater + kEast;
+    put("gstone:lever_off", lever);
+    world.set(repeater, "gstone:repeater_off_4", 1);
+    world.set(lamp, "gstone:lamp");
+    click(lever);
+    world.step(2);
+    ASSERT_EQ(world.node(lamp), "gstone:lamp_on");
+    click(lever);
+    world.step();  // the repeater's switch is on its way
+
+    if (restart) {
+      world.restart();
+    } else {
+      ann.go_to({3000, -0.5, 3000});
+      world.unload();
+      world.step(5);  // past the switch, which finds nothing there
+    }
+    world.keep_active({lever, lever});
+    world.step(3);
+    ASSERT_FALSE(world.map().is_loaded(lamp + kEast));
+    ASSERT_EQ(world.node(repeater), "gstone:repeater_on_4");  // left as it stands
+
+    if (restart) world.join("ann");
+    ann.go_to({-6, -0.5, double(lever.z)});
+    world.step(3);
+    EXPECT_EQ(world.node(lever), "gstone:lever_off");
+    EXPECT_EQ(world.node(repeater), "gstone:repeater_off_4");
+    EXPECT_EQ(world.node(lamp), "gstone:lamp");
+    world.unload();
+  }
+}
+
 // Four repeaters in a ring, each reading the one before it, pass one signal round and round.
 struct Clock : StoredCircuit {
   static constexpr NodePos kRing[] = {{0, 0, 0}, {1, 0, 0}, {1, 0, 1}, {0, 0, 1}};
