@@ -76,6 +76,8 @@ Json fill(Stage& stage, Arguments& args) {
 Json set_hp(Stage& stage, Arguments& args) {
   const int hp = args.whole("N", 0, Player::kMaxHp);
   args.end();
+  // The operator's value lands even on a player held at full HP, whom the next turn's hold brings back.
+  stage.player().hold_hp(false);
   stage.player().set_hp(hp, {.cause = "operator"});
   return {};
 }

@@ -31,7 +31,11 @@ Player::Player(std::string name, const Items& items) : Object(true), inventory(i
 void Player::set_hp(int hp, const HpCause& cause) {
   hp = std::clamp(hp, 0, kMaxHp);
   if (scene_ && hp < hp_ && !scene_->server.damage_enabled()) return;
-  if (hp_held && hp < hp_ && hp > 0) return;
+  if (hp_held_ && hp < hp_) {
+    held_harm_ += hp_ - hp;
+    if (held_harm_ < hp_) return;
+    hp = 0;
+  }
   const bool dies = hp == 0 && hp_ > 0;
   const int change = hp - hp_;
   hp_ = hp;

@@ -93,13 +93,21 @@ class Player final : public Object {
   // What became of an action of this player that a client would see come to nothing: why the game refused it, or what
   // it did out of sight. The game writes it; a console clears it before each command and shows it after.
   std::string quiet_outcome;
-  // While set, harm that leaves the player alive does not land and is not reported, as a hold at full HP would undo
-  // it at once. A deadly blow still lands.
-  bool hp_held = false;
+  // A hold at full HP, renewed each turn, undoes the harm of the turn before. While it holds, harm is not landed and
+  // not reported, for the next renewal would undo it; but the harm since the last renewal adds up, and the blow that
+  // makes it reach the player's HP kills, as it would have without the hold.
+  void hold_hp(bool held) {
+    hp_held_ = held;
+    held_harm_ = 0;
+  }
+  bool hp_held() const { return hp_held_; }
 
  private:
   friend class Objects;
   friend class Object;
+
+  bool hp_held_ = false;
+  int held_harm_ = 0;  // kept off since the hold was last renewed
 
   enum class Medium { air, liquid, ladder, flight };
 

@@ -69,6 +69,7 @@ void KillCommands::carry_out() {
   const auto apply = [this](const Order& order, std::string_view outcome) {
     Player* player = engine_.objects.player(order.name);
     if (!player) return;
+    player->hold_hp(false);  // an order lands on a held player too; the next turn's hold brings it back
     player->set_hp(order.hp, order.own ? HpCause{.cause = "self"} : HpCause{.cause = "operator", .by = order.reason});
     engine_.log.action(cat(order.name, outcome, ". Reason: ", order.reason));
   };

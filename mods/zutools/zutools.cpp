@@ -125,8 +125,12 @@ void register_flint_and_steel(Engine& engine) {
   def.inventory_image = "tools_flint_and_steel.png";
   def.tool_capabilities = ToolCapabilities{.groups = {{"flamable", {.uses = kFlintUses, .max_level = 1}}}};
   def.on_place = [&engine](ItemStack& stack, Player& user, const Pointed& pointed) {
-    if (!pointed.is_node() || !engine.actions.may_place(user, pointed.above)) return;
-    if (engine.map.get(pointed.above).id == kAir) engine.map.set(pointed.above, "fire:flame_normal");
+    if (!pointed.is_node()) return;
+    // Only a flame is placed; a strike on a covered node wears the tool all the same.
+    if (engine.map.get(pointed.above).id == kAir) {
+      if (!engine.actions.may_place(user, pointed.above)) return;
+      engine.map.set(pointed.above, "fire:flame_normal");
+    }
     stack.add_wear(kMaxWear / kFlintUses);
   };
   engine.items.register_tool("zutools:flint_and_steel", std::move(def));

@@ -576,6 +576,20 @@ TEST_F(GameConsoleTest, SheepMadeByTheOperatorBreed) {
   EXPECT_EQ(lambs, 1);
 }
 
+// The operator's value lands on a player held at the death choice, as often as it is given, until the next step.
+TEST_F(GameConsoleTest, SethpLandsOnAPlayerHeldAtTheDeathChoice) {
+  ok("sethp 0");
+  ok("step 1");
+  for (int round = 0; round < 2; ++round) {
+    SCOPED_TRACE(round);
+    ok("sethp 5");
+    EXPECT_EQ(ok("player")["hp"], 5);
+  }
+  EXPECT_THAT(
+      hp_events(ok("step 0.2")),
+      testing::Contains(Json{{"type", "hp"}, {"player", "ann"}, {"change", 15}, {"hp", 20}, {"cause", "immortal"}}));
+}
+
 TEST_F(GameConsoleTest, EveryHpEventNamesWhatDidIt) {
   // A full food bar heals, which is no meal.
   ok("sethp 15");

@@ -29,8 +29,8 @@ class PlayerLoop {
  private:
   void take_turn(Player& player, double seconds, bool armour_tick) const {
     d_.event_nodes.ensure(player);
-    player.hp_held = d_.immortal.has(player);
-    if (player.hp_held) player.set_hp(Player::kMaxHp, {.cause = "immortal"});
+    player.hold_hp(d_.immortal.has(player));
+    if (player.hp_held()) player.set_hp(Player::kMaxHp, {.cause = "immortal"});
     advance(d_.gtimer[player], seconds);
     if (armour_tick) {
       refill_lavaward(player);
@@ -74,7 +74,7 @@ void toggle_immortal(Default& d, Player& caller, std::string_view param) {
 
 void hold_at_full_hp(Default& d, Player& player, bool held) {
   d.immortal.set(player, held);
-  player.hp_held = held;
+  player.hold_hp(held);
 }
 
 void register_player_loop(Default& d) { d.engine.hooks.step.add(PlayerLoop(d)); }

@@ -92,6 +92,28 @@ TEST_F(Placing, AReincarnatorSixNodesAwayClosesNothing) {
   EXPECT_EQ(place("zudoors:wooden_door", "default:stone"), "zudoors:wooden_door_b");
 }
 
+// Flint and steel on a node with something on top of it sets no flame, so nothing is refused: it wears as it always
+// does, and the player is told nothing about placing.
+TEST_F(Placing, FlintAndSteelOnACoveredNodeWearsNearAReincarnatorAndForAGhost) {
+  look_at_the_ground();
+  const auto strike = [&] {
+    world.fill(kReach, "air");
+    world.set(kGround, "default:stone");
+    world.set(kGround.above(), "default:cobble");
+    ann->quiet_outcome.clear();
+    ann.place("zutools:flint_and_steel", kGround);
+    EXPECT_EQ(world.node(kGround.above()), "default:cobble");
+    EXPECT_GT(ann->wielded().wear, 0);
+    EXPECT_EQ(ann->quiet_outcome, "");
+  };
+  world.set({4, 0, 0}, "ghosts:reincarnator");
+  strike();
+  world.set({4, 0, 0}, "air");
+  become_ghost();
+  look_at_the_ground();
+  strike();
+}
+
 // A table of every registered item, so that an item added later with a placing of its own is held to the rule too.
 TEST_F(Placing, AGhostPlacesNothingWithAnyItem) {
   become_ghost();

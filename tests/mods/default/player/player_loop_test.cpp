@@ -492,6 +492,25 @@ TEST(Immortal, IsHeldAtFullHealthUntilTheHelpScreenIsAnswered) {
   EXPECT_EQ(ann->hp(), 3);
 }
 
+// The hold undoes each turn's harm at the next: what one turn brings is kept off unseen unless it adds up to the HP.
+TEST(Immortal, DiesOfTheHarmOfOneTurnThatAddsUpToTheHp) {
+  TestWorld world(bare());
+  auto ann = world.join("ann");
+  world.default_().immortal.set("ann");
+  world.step();
+  const auto hit = [&] { ann->set_hp(ann->hp() - 8, {.cause = "mob"}); };
+
+  hit();
+  hit();
+  EXPECT_EQ(ann->hp(), 20);
+  world.step();
+  hit();
+  hit();
+  EXPECT_EQ(ann->hp(), 20) << "the harm of the turn before was undone";
+  hit();
+  EXPECT_EQ(ann->hp(), 0);
+}
+
 TEST(Animation, FollowsTheControls) {
   const struct {
     Controls keys;
