@@ -34,6 +34,7 @@ struct Default {
   PerPlayer<Physics> player_physics;      // changed through ph_override alone
   PerPlayer<PhysicsBonus> physics_bonus;  // through set_physics_bonus alone
   PerPlayer<double> player_vw;            // nodes fallen since leaving the ground
+  PerPlayer<double> fall_to_edge;         // of those, before an edge came within a node under her, over air
   PlayerFlags fall_ended;                 // by a death or a rescue, while the body falls on to the ground
   PerPlayer<EveryHud> everyhud;
   PerPlayer<int> player_inv_widths;

@@ -23,6 +23,9 @@ bool over_open_air(const Default& d, const Player& player) {
 // held by her vehicle, not by the ground, and is left to what lies under her.
 bool comes_down(const Player& player) { return !player.parent() && player.held_within(1); }
 
+// Whether her feet rest on something, which may be no more than an edge with air under her middle.
+bool rests(const Player& player) { return !player.parent() && player.on_ground(); }
+
 // The height gathered so far, handed over once; 0 when there is none.
 double take_fall(Default& d, PlayerName player) {
   double& fallen = d.player_vw[player];
@@ -44,6 +47,16 @@ void charge_where_she_is(Default& d, Player& player) {
     land(d, player, height, water_depth(d.engine.map, node_at(player.pos())));
 }
 
+// With air under her middle and an edge less than a node under her feet: charged as on the middle of a block, by the
+// height at which the edge came that near, but only once she rests on it. One who goes past it falls on.
+void come_down_on_edge(Default& d, Player& player, double& fallen) {
+  double& by_then = d.fall_to_edge[player];
+  if (by_then == 0) by_then = fallen;
+  if (!rests(player)) return;
+  fallen = std::min(std::exchange(by_then, 0), fallen);
+  charge_where_she_is(d, player);
+}
+
 }  // namespace
 
 // Stairs and prairie dirt have "air" in their ids too.
@@ -59,10 +72,11 @@ void apply_fall_damage(Default& d, Player& player) {
     double& fallen = d.player_vw[player];
     fallen += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
     // Over anything else the hunger unit clears `jumped` at once, and the next turn charges.
-    if (fallen > 0 && over_open_air(d, player) && comes_down(player)) charge_where_she_is(d, player);
+    if (fallen > 0 && over_open_air(d, player) && comes_down(player)) return come_down_on_edge(d, player, fallen);
   } else {
     charge_where_she_is(d, player);
   }
+  d.fall_to_edge.erase(player);
 }
 
 void charge_landed_fall(Default& d, Player& player) {

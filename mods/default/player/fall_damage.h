@@ -8,9 +8,9 @@ namespace hollowdeep {
 bool is_open_air(const NodeDef& def);
 
 // Gathers the height that a player in the air has lost, and charges for it once, where the fall ends: in the step after
-// the one that brings her over ground or, with air under her middle, as soon as what holds her up (the edge of a block,
-// a slab, the rim of a pit) is less than a node below her feet. It goes by `jumped` and `oldpos` as the previous step
-// left them.
+// the one that brings her over ground or, with air under her middle, once her feet rest on what holds her up (the edge
+// of a block, a slab, the rim of a pit), by the height that she had fallen when it came less than a node below them.
+// An edge that she only passes ends nothing. It goes by `jumped` and `oldpos` as the previous step left them.
 void apply_fall_damage(Default& d, Player& player);
 
 // Charges at once, where the player is, for a fall that has landed and would be charged in the next step. A fall still

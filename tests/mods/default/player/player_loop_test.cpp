@@ -243,6 +243,56 @@ TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
         << landing.name << ", in the landing step";
 }
 
+// Going aside on the way down, she passes less than a node over a ledge's edge and falls on past it: the fall is one,
+// and costs what it costs with no ledge there, from each start that passes the ledge at another height and offset.
+TEST(FallDamage, AnEdgeThatSheOnlyPassesEndsNothing) {
+  constexpr NodePos kLedge{10, 10, 0};
+  constexpr double kTop = kLedge.y + 0.5, kHalfWidth = 0.3;
+  for (const Vec3 from : {Vec3{7, 15.5, 0}, Vec3{7.8, 13.5, 0}, Vec3{8.6, 12.5, 0}, Vec3{8.95, 12.2, 0}}) {
+    std::optional<std::vector<std::string>> without_ledge;
+    for (const bool ledge : {false, true}) {
+      TestWorld world({.settings = {{"enable_damage", "true"}}});
+      auto ann = world.join("ann");
+      if (ledge) world.set(kLedge, "default:stone");
+      ann.go_to(from);
+      ann.look(0);
+      ann->controls.up = true;
+      bool passed = false;
+      for (int i = 0; i < 24; ++i) {
+        world.step();
+        const Vec3 feet = ann->pos();
+        passed |= feet.y > kTop && feet.y < kTop + 1 && feet.x - kHalfWidth < kLedge.x + 0.5;
+        ASSERT_FALSE(ann->on_ground() && feet.y == kTop) << from.x << " " << from.y << ": she stood on it";
+      }
+      ann->controls.up = false;
+      world.step(4);
+      ASSERT_EQ(ann->pos().y, -0.5) << from.x << " " << from.y;
+      if (!ledge) {
+        without_ledge = damage_lines(world);
+        ASSERT_THAT(*without_ledge, ElementsAre(StartsWith("ann got damaged:"))) << from.x << " " << from.y;
+        continue;
+      }
+      ASSERT_TRUE(passed) << from.x << " " << from.y;
+      EXPECT_EQ(damage_lines(world), *without_ledge) << from.x << " " << from.y;
+    }
+  }
+}
+
+// A boat on the ground holds her up with air under her middle, and the ground is less than a node below her feet on
+// it: on its middle or its edge, she pays for the whole drop on to it, once.
+TEST(FallDamage, ALandingOnABoatOnTheGroundCostsTheWholeDrop) {
+  for (const double x : {20.0, 20.8}) {
+    TestWorld world({.settings = {{"enable_damage", "true"}}});
+    auto ann = world.join("ann");
+    world.engine().objects.spawn("boats:boat", {20, -0.5, 0});
+    ann.go_to({x, 12.2, 0});
+    world.step(4);
+    ASSERT_EQ(ann->pos(), (Vec3{x, 0.2, 0}));
+    const std::vector<std::string> charged = damage_lines(world);
+    EXPECT_THAT(charged, ElementsAre(cat("ann got damaged:\t", landing_cost(world, ann, 12)))) << x;
+  }
+}
+
 // However she dies in the air, she dies once: the body falls on, and lands for nothing. A fall that begins after that
 // is hers again, even while the choice is pending.
 TEST(FallDamage, ADeathInTheAirEndsTheFall) {
