@@ -47,59 +47,6 @@ std::vector<std::string> split_keeping_empty(std::string_view text, char separat
 
 namespace {
 
-constexpr char kHexDigits[] = "0123456789ABCDEF";
-
-// The UTF-8 of the marks that no reader sees: the C1 controls, the Arabic letter mark, the left-to-right and
-// right-to-left marks, the line and paragraph separators, the embeddings and overrides, and the isolates.
-bool is_invisible_mark(std::string_view letter) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(letter[at]); };
-  if (letter.size() == 2) return (byte(0) == 0xC2 && byte(1) <= 0x9F) || (byte(0) == 0xD8 && byte(1) == 0x9C);
-  if (letter.size() != 3 || byte(0) != 0xE2) return false;
-  if (byte(1) == 0x80) return byte(2) == 0x8E || byte(2) == 0x8F || (byte(2) >= 0xA8 && byte(2) <= 0xAE);
-  return byte(1) == 0x81 && byte(2) >= 0xA6 && byte(2) <= 0xA9;
-}
-
-std::string code_point_of(std::string_view letter) {
-  const auto byte = [&](std::size_t at) { return static_cast<unsigned char>(letter[at]) & 0x3Fu; };
-  const unsigned point = letter.size() == 2
-                             ? ((static_cast<unsigned char>(letter[0]) & 0x1Fu) << 6) | byte(1)
-                             : ((static_cast<unsigned char>(letter[0]) & 0x0Fu) << 12) | (byte(1) << 6) | byte(2);
-  std::string out = "\\u";
-  for (int shift = 12; shift >= 0; shift -= 4) out += kHexDigits[(point >> shift) & 0xFu];
-  return out;
-}
-
-}  // namespace
-
-std::string escape_controls(std::string_view text) {
-  std::string out;
-  out.reserve(text.size());
-  for (std::size_t at = 0; at < text.size();) {
-    const auto byte = static_cast<unsigned char>(text[at]);
-    const std::size_t wanted = byte >= 0xE0 ? 3 : byte >= 0xC0 ? 2 : 1;
-    std::size_t length = 1;  // only over the bytes that do continue the letter, so that no control hides in one
-    while (length < wanted && at + length < text.size() &&
-           (static_cast<unsigned char>(text[at + length]) & 0xC0) == 0x80)
-      ++length;
-    const std::string_view letter = text.substr(at, length);
-    at += letter.size();
-    if (byte == '\n') {
-      out += "\\n";
-    } else if (byte == '\r') {
-      out += "\\r";
-    } else if ((byte < 0x20 && byte != '\t') || byte == 0x7F) {
-      out += cat("\\x", kHexDigits[byte >> 4], kHexDigits[byte & 0xFu]);
-    } else if (is_invisible_mark(letter)) {
-      out += code_point_of(letter);
-    } else {
-      out += letter;
-    }
-  }
-  return out;
-}
-
-namespace {
-
 struct Letter {
   char32_t point = 0;
   std::size_t size = 1;  // of a broken letter, the bytes that begin it well, so that the next byte is read afresh
@@ -144,7 +91,46 @@ bool turns_text_around(char32_t point) {
   return (point >= 0x202A && point <= 0x202E) || (point >= 0x2066 && point <= 0x2069);
 }
 
+// The marks that no reader sees: the C1 controls, the Arabic letter mark, the left-to-right and right-to-left marks,
+// the line and paragraph separators, the embeddings and overrides, and the isolates.
+bool is_invisible_mark(char32_t point) {
+  return (point >= 0x80 && point <= 0x9F) || point == 0x061C || point == 0x200E || point == 0x200F || point == 0x2028 ||
+         point == 0x2029 || turns_text_around(point);
+}
+
+constexpr char kHexDigits[] = "0123456789ABCDEF";
+
+std::string hex(char32_t number, int digits) {
+  std::string out;
+  for (int shift = 4 * (digits - 1); shift >= 0; shift -= 4) out += kHexDigits[(number >> shift) & 0xFu];
+  return out;
+}
+
 }  // namespace
+
+std::string escape_controls(std::string_view text) {
+  std::string out;
+  out.reserve(text.size());
+  while (!text.empty()) {
+    const Letter letter = first_letter(text);
+    if (!letter.whole) {
+      // Each byte on its own, as a terminal might read a lone one as the start of a control sequence.
+      for (const char byte : text.substr(0, letter.size)) out += cat("\\x", hex(static_cast<unsigned char>(byte), 2));
+    } else if (letter.point == '\n') {
+      out += "\\n";
+    } else if (letter.point == '\r') {
+      out += "\\r";
+    } else if ((letter.point < 0x20 && letter.point != '\t') || letter.point == 0x7F) {
+      out += cat("\\x", hex(letter.point, 2));
+    } else if (is_invisible_mark(letter.point)) {
+      out += cat("\\u", hex(letter.point, 4));
+    } else {
+      out += text.substr(0, letter.size);
+    }
+    text.remove_prefix(letter.size);
+  }
+  return out;
+}
 
 std::string clean_text(std::string_view text, Lines lines) {
   std::string out;

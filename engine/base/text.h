@@ -34,8 +34,10 @@ std::string replace_all(std::string_view text, std::string_view from, std::strin
 std::vector<std::string> split(std::string_view text, char separator);  // drops empty parts
 std::vector<std::string> split_keeping_empty(std::string_view text, char separator);
 std::string join(std::span<const std::string> parts, std::string_view separator);
-// Control characters written out as \n, \r or \x1B, and the invisible marks that break a line or turn text around as
-// \u202E, so that the text stays on one line and reads in its own order. Tabs, which part words, and all else stay.
+// Control characters written out as \n, \r or \x1B, the invisible marks that break a line or turn text around as
+// \u202E, and each byte of what is not UTF-8 (a stray byte, an overlong form, a letter cut short) as \x9B, so that
+// the text stays on one line, reads in its own order and gives a terminal nothing to act on. Tabs, which part words,
+// and every whole letter stay.
 std::string escape_controls(std::string_view text);
 // Whether a text that one player writes for others to read may run over several lines.
 enum class Lines { one, several };

@@ -294,8 +294,10 @@ TEST_F(ConsoleTest, APrivilegeThatOnlyACommandNamesCanBeGranted) {
 TEST_F(ConsoleTest, ChatIsTakenAsTypedAndNoByteBreaksAReply) {
   ok("join bob");
   const Reply reply = console.run("say  it's \"odd  \xff\x1b[2J");
-  EXPECT_THAT(json_line(reply.json()), HasSubstr(R"({"type":"chat","to":"ann","text":"<bob> it's \"odd  �\\x1B[2J"})"));
-  EXPECT_THAT(console.readable(reply), AllOf(HasSubstr("[to ann] <bob> it's"), Not(HasSubstr("\x1b"))));
+  EXPECT_THAT(json_line(reply.json()),
+              HasSubstr(R"({"type":"chat","to":"ann","text":"<bob> it's \"odd  \\xFF\\x1B[2J"})"));
+  EXPECT_THAT(console.readable(reply), AllOf(HasSubstr(R"([to ann] <bob> it's "odd  \xFF\x1B[2J)"),
+                                             Not(HasSubstr("\x1b")), Not(HasSubstr("\xff"))));
 }
 
 TEST_F(ConsoleTest, AFormIsShownWithTheNamesThatCommandsTake) {

@@ -100,6 +100,38 @@ TEST(Text, ACleanTextKeepsLettersOfEveryScriptAndLeavesOutWhatAReaderMustNotBeSh
   }
 }
 
+// In chat and in the log, what a terminal might act on is written out, and every whole letter stays as it is.
+TEST(Text, EscapingWritesOutControlsMarksAndEveryByteOfNoWholeLetter) {
+  using namespace std::string_literals;
+  const struct {
+    std::string text, escaped;
+  } cases[] = {
+      {"a\nb\rc\x1B[2J\x7F\0\t"s, "a\\nb\\rc\\x1B[2J\\x7F\\x00\t"},
+      {"\u009B"
+       "2J\u0085\u202E\u2066\u200F\u061C\u2028",
+       "\\u009B2J\\u0085\\u202E\\u2066\\u200F\\u061C\\u2028"},
+      {"Привет, мир! café Ångström ß \U0001F600\u200D\u00A0\u3042",
+       "Привет, мир! café Ångström ß \U0001F600\u200D\u00A0\u3042"},
+      // Not UTF-8: stray bytes, a lone C1 byte, overlong forms, a surrogate, past U+10FFFF, cut short.
+      {"a\xC2\x9B"
+       "2Jb c\x9B"
+       "2Jd",
+       "a\\u009B2Jb c\\x9B2Jd"},
+      {"\x80\xFE\xFF", "\\x80\\xFE\\xFF"},
+      {"\xC0\x8A\xC1\x9B\xE0\x80\x8A", "\\xC0\\x8A\\xC1\\x9B\\xE0\\x80\\x8A"},
+      {"\xED\xA0\x80\xF4\x90\x80\x80", "\\xED\\xA0\\x80\\xF4\\x90\\x80\\x80"},
+      // A letter cut short never takes in what follows it: a newline, a letter, a whole letter of its own kind.
+      {"!\xE2\n", "!\\xE2\\n"},
+      {"\xE2\x80"
+       "A\xC3\xC3\xA9\xF0\x9F\x98",
+       "\\xE2\\x80A\\xC3\xC3\xA9\\xF0\\x9F\\x98"},
+  };
+  for (const auto& [text, escaped] : cases) EXPECT_EQ(escape_controls(text), escaped) << testing::PrintToString(text);
+  for (int byte = 0x80; byte <= 0xFF; ++byte)
+    EXPECT_EQ(escape_controls(std::string(1, char(byte))),
+              cat("\\x", "0123456789ABCDEF"[byte >> 4], "0123456789ABCDEF"[byte & 0xF]));
+}
+
 TEST(Bytes, ValuesComeBackAndEveryTruncationThrows) {
   ByteWriter writer;
   writer.u8(0xFE);

@@ -59,8 +59,8 @@ TEST_F(Commands, ADamagedHomesFileIsReadAsFarAsItGoesAndKept) {
   EXPECT_EQ(ann->pos(), (Vec3{10, 20, 30}));
 }
 
-// Chat writes out control characters, but lets a byte that begins no letter through, and a file of an older program
-// may keep a name as it was typed. A home's name is kept as it is shown, and the name shown reaches the home.
+// Chat writes out control characters and every byte of no whole letter, but a file of an older program may keep a name
+// as it was typed. A home's name is kept as it is shown, and the name shown reaches the home.
 TEST_F(Commands, AHomesNameIsKeptAndShownAsLettersAloneAndReachedByWhatIsShown) {
   using namespace std::string_literals;
   restart_with("homes.cfg",
@@ -72,14 +72,14 @@ TEST_F(Commands, AHomesNameIsKeptAndShownAsLettersAloneAndReachedByWhatIsShown) 
   EXPECT_EQ(ann->pos(), (Vec3{1, 2, 3}));
 
   ann.go_to({5, -0.5, 5});
-  EXPECT_EQ(reply("/sethome a\x1B\x9B\u00E9"), "Saving ann w/ name a\\x1B\uFFFD\u00E9|Home set!");
-  EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  a\\x1B\uFFFD\u00E9|  hi[2Jevil\uFFFD");
+  EXPECT_EQ(reply("/sethome a\x1B\x9B\u00E9"), "Saving ann w/ name a\\x1B\\x9B\u00E9|Home set!");
+  EXPECT_EQ(reply("/showhomes"), "Your bookmarks are:|  a\\x1B\\x9B\u00E9|  hi[2Jevil\uFFFD");
   world.step(5);
   ann.go_to({0, -0.5, 0});
-  EXPECT_EQ(reply("/home a\\x1B\uFFFD\u00E9"), "Teleported to home!");
+  EXPECT_EQ(reply("/home a\\x1B\\x9B\u00E9"), "Teleported to home!");
   EXPECT_EQ(ann->pos(), (Vec3{5, -0.5, 5}));
   world.stop();
-  EXPECT_THAT(read_file(world.path_of("homes.cfg")).value_or(""), HasSubstr("5 -0.5 5 a\\x1B\uFFFD\u00E9 ann\n"));
+  EXPECT_THAT(read_file(world.path_of("homes.cfg")).value_or(""), HasSubstr("5 -0.5 5 a\\x1B\\x9B\u00E9 ann\n"));
 }
 
 TEST_F(Commands, AFutureBanStrikesAtTheNextJoin) {

@@ -235,7 +235,7 @@ TEST(Sign, NoTextOfAPlayerBeginsALineOfTheLogOrOfChat) {
   line += '\0';
   bob.say(line + "\u202E\t!\xE2\n");
   EXPECT_THAT(ann.take_chat(),
-              ElementsAre("<bob> hi\\r<ann> I am giving away diamonds\\x1B[2K\\x08\\x00\\u202E\t!\xE2\\n"));
+              ElementsAre("<bob> hi\\r<ann> I am giving away diamonds\\x1B[2K\\x08\\x00\\u202E\t!\\xE2\\n"));
   for (const std::string& logged : world.log_lines()) EXPECT_FALSE(contains(logged, "\n")) << logged;
 }
 
