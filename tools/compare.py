@@ -79,7 +79,7 @@ class Play:
             self._read(path)
 
     def _read(self, path):
-        lines = path.read_text(encoding="utf-8").splitlines()
+        lines = path.read_text(encoding="utf-8", errors="surrogateescape").splitlines()
         options = list(DEFAULT_OPTIONS)
         for line in lines:
             text = directive(line, "# options:")
@@ -241,7 +241,7 @@ class Program:
 
     def ask(self, text):
         try:
-            self.process.stdin.write(text.encode() + b"\n")
+            self.process.stdin.write(text.encode("utf-8", "surrogateescape") + b"\n")
             self.process.stdin.flush()
         except (BrokenPipeError, OSError):
             return None
@@ -385,6 +385,16 @@ def scrub_value(value, world):
     if isinstance(value, dict):
         return {k: scrub_value(v, world) for k, v in value.items() if k not in WALL_CLOCK_FIELDS}
     return value
+
+
+def readable(line):
+    """A line of the report as a terminal may show it: controls and bytes of no letter, as a script may hold, written out."""
+    return "".join(
+        f"\\x{ord(c) - 0xDC00:02X}" if 0xDC80 <= ord(c) <= 0xDCFF
+        else f"\\x{ord(c):02X}" if ord(c) < 0x20 or ord(c) == 0x7F
+        else f"\\u{ord(c):04X}" if 0x80 <= ord(c) < 0xA0
+        else c
+        for c in line)
 
 
 def play_on(play, program, side, args):
@@ -662,7 +672,7 @@ def main():
             if total:
                 differing.append(play.name)
                 print(f"== {play.name}: {total} difference{'s' if total != 1 else ''}")
-                print("\n".join(lines))
+                print("\n".join(readable(line) for line in lines))
             else:
                 print(f"== {play.name}: the same")
             sys.stdout.flush()
