@@ -32,11 +32,13 @@ DEFAULT_OPTIONS = ["--flat", "--seed", "1", "--singleplayer", "--set", "language
 # Fields that measure the machine rather than the game.
 WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
 
-# What the added queries compare: the position and HP of each body (`objects` lists players too), a player's breath,
-# what a node holds.
-ADDED_FIELDS = {"objects": ("objects", "players"), "player": ("breath",), "node": ("name", "param2", "meta"),
-                "count": ("nodes",)}
+# What the added queries compare: the position and HP of each body (`objects` lists players too), a player's breath
+# and lists, what a node holds, how many of each node a box holds.
+ADDED_FIELDS = {"objects": ("objects", "players"), "player": ("breath",), "inv": ("lists",),
+                "node": ("name", "param2", "meta", "lists"), "count": ("nodes",)}
 BODY_FIELDS = ("id", "name", "pos", "hp")
+DROPPED_ITEM = "__builtin:item"
+BLOCK_SIZE = 16
 
 FACES = {"top": (0, 1, 0), "bottom": (0, -1, 0), "+x": (1, 0, 0), "-x": (-1, 0, 0), "+z": (0, 0, 1), "-z": (0, 0, -1)}
 TARGET_VERBS = {"set", "setmeta", "dig", "punch", "use", "rightclick", "place", "node"}
@@ -198,10 +200,11 @@ def plays_from(arguments):
 class Record:
     """One reply: to a command of the script, or to a query that the comparison added after it."""
 
-    def __init__(self, key, command, query, reply):
+    def __init__(self, key, command, query, reply, verb=None):
         self.key = key
         self.command = command  # the script's command, or None for the start
-        self.query = query  # the added query, or None for the command's own reply
+        self.query = query  # what the added query is called in the report, or None for the command's own reply
+        self.verb = verb  # the added query's command word, which says what of its reply is compared
         self.reply = reply
 
 
@@ -290,8 +293,10 @@ class Run:
             self._segment(index, segment)
         return self
 
-    def _add(self, key, command, query, line):
-        self.records.append(Record(key, command, query, parse(line, self.world)))
+    def _add(self, key, command, query, line, verb=None):
+        record = Record(key, command, query, parse(line, self.world), verb)
+        self.records.append(record)
+        return record
 
     def _segment(self, index, segment):
         program = Program(self.program, segment.options, self.world, self.args.timeout)
@@ -339,22 +344,58 @@ class Run:
 
     def _look(self, index, number, command, program, players, current):
         def ask(label, text):
-            self._add((index, number, label), command, label, program.ask(text))
+            return self._add((index, number, label), command, label, program.ask(text), text.split()[0])
 
-        ask("objects", "objects")
+        ask("`objects`", "objects")
         # Another player is asked about through `as`, which needs the current one back afterwards.
         others = sorted(players - {current}) if current in players else []
-        if current in players:
-            ask(f"player {current}", "player")
-        for name in others:
-            program.ask(f"as {name}")
-            ask(f"player {name}", "player")
+        for name in [current] + others if current in players else []:
+            if name != current:
+                program.ask(f"as {name}")
+            ask(f"`player` as {name}", "player")
+            ask(f"`inv` as {name}", "inv")
         if others:
             program.ask(f"as {current}")
+        named = {}
         for node in self.nodes:
-            ask("node {} {} {}".format(*node), "node {} {} {}".format(*node))
+            text = "node {} {} {}".format(*node)
+            named[tuple(node)] = ask(f"`{text}`", text).reply
         for box in self.boxes:
-            ask("count {} {} {} {} {} {}".format(*box), "count {} {} {} {} {} {}".format(*box))
+            text = "count {} {} {} {} {} {}".format(*box)
+            ask(f"`{text}`", text)
+        for block in blocks_of(self.nodes):
+            text = "count {} {} {} {} {} {}".format(*block)
+            record = ask(f"`{text}` less the named nodes", text)
+            record.reply = unnamed(record.reply, block, named)
+
+
+def blocks_of(nodes):
+    """The boxes of the map blocks that hold the nodes, in the order of the nodes. They are loaded already, for a node
+    is loaded when it is named, and a block never straddles two chunks, so counting them generates nothing."""
+    blocks = []
+    for node in nodes:
+        corner = [v // BLOCK_SIZE * BLOCK_SIZE for v in node]
+        box = corner + [v + BLOCK_SIZE - 1 for v in corner]
+        if box not in blocks:
+            blocks.append(box)
+    return blocks
+
+
+def unnamed(reply, block, named):
+    """A block's `count` without the nodes that a `node` query already looks at, and without air, whose number only
+    mirrors the rest: what is left is what no command named, a door's other half, a grown tree, flowing water."""
+    if not isinstance(reply, dict) or not isinstance(reply.get("nodes"), dict):
+        return reply
+    nodes = dict(reply["nodes"])
+    nodes.pop("air", None)
+    for place, node in named.items():
+        inside = all(low <= v <= high for v, low, high in zip(place, block[:3], block[3:]))
+        name = node.get("name") if isinstance(node, dict) else None
+        if inside and isinstance(nodes.get(name), int):
+            nodes[name] -= 1
+            if nodes[name] <= 0:
+                del nodes[name]
+    return {**reply, "nodes": nodes}
 
 
 def json_or_none(line):
@@ -413,15 +454,16 @@ class Note(str):
     """A word about a value, such as `missing`, shown as it stands."""
 
 
-MISSING, NONE, ASKED, NO_REPLY = Note("missing"), Note("none"), Note("asked"), Note("no reply")
+MISSING, NONE, ASKED, NO_REPLY, EMPTY = Note("missing"), Note("none"), Note("asked"), Note("no reply"), Note("empty")
 
 
 def shown(value):
     if isinstance(value, Note):
         return str(value)
     if isinstance(value, dict) and "pos" in value and "name" in value:
+        item = f" ({item_name(value)})" if "item" in value else ""
         hp = f", hp {value['hp']}" if "hp" in value else ""
-        return f"{value['name']} at {shown(value['pos'])}{hp}"
+        return f"{value['name']}{item} at {shown(value['pos'])}{hp}"
     if isinstance(value, list) and value and all(is_number(v) for v in value):
         return "(" + ", ".join(number_text(v) for v in value) + ")"
     if is_number(value):
@@ -448,38 +490,72 @@ def same(a, b, tolerance):
     return a == b
 
 
-def keyed(items, key):
-    """A list of objects as a mapping, so that one missing object does not shift all the others."""
-    if isinstance(items, list) and all(isinstance(i, dict) and key(i) is not None for i in items):
-        return {key(i): i for i in items}
+def item_name(body):
+    """The name of what a dropped item holds: `item` is a stack in a reply, and only its name once projected."""
+    item = body.get("item")
+    return item.get("name") if isinstance(item, dict) else item
+
+
+def kind(body):
+    """What an entity is, for pairing: its name, and for a dropped item also the item's."""
+    return f"{body.get('name')} {item_name(body)}" if "item" in body else body.get("name")
+
+
+def distance(a, b):
+    pa, pb = a.get("pos"), b.get("pos")
+    if not all(isinstance(p, list) and len(p) == 3 and all(is_number(v) for v in p) for p in (pa, pb)):
+        return math.inf
+    return math.dist(pa, pb)
+
+
+def paired(old, new, tolerance):
+    """The entities of both sides as two mappings with shared keys. Entities of one kind are paired by id where they
+    stand at the same place, and the others by place, nearest first, whatever their ids: ids follow the order in which
+    things were made or their blocks loaded, which a change may alter where the things themselves stay put. A pair
+    whose ids differ is keyed by both; an entity left over by its own."""
+    if not all(isinstance(b, dict) and "id" in b for b in old + new):
+        return None
+    old_out, new_out = {}, {}
+
+    def put(key, body, side):
+        side[key] = {k: v for k, v in body.items() if k != "id"}
+
+    kinds = list(dict.fromkeys(kind(b) for b in old + new))
+    for name in kinds:
+        mine = [b for b in old if kind(b) == name]
+        theirs = {b["id"]: b for b in new if kind(b) == name}
+        rest = []
+        for body in mine:
+            other = theirs.get(body["id"])
+            if other is not None and same(body.get("pos"), other.get("pos"), tolerance):
+                key = f"[{name} #{body['id']}]"
+                put(key, body, old_out)
+                put(key, theirs.pop(body["id"]), new_out)
+            else:
+                rest.append(body)
+        others = list(theirs.values())
+        candidates = sorted((distance(a, b), a["id"] != b["id"], i, j)
+                            for i, a in enumerate(rest) for j, b in enumerate(others))
+        old_left, new_left = set(range(len(rest))), set(range(len(others)))
+        for _, _, i, j in candidates:
+            if i in old_left and j in new_left:
+                a, b = rest[i], others[j]
+                key = f"[{name} #{a['id']}]" if a["id"] == b["id"] else f"[{name} #{a['id']}, new #{b['id']}]"
+                put(key, a, old_out)
+                put(key, b, new_out)
+                old_left.discard(i)
+                new_left.discard(j)
+        for i in sorted(old_left):
+            put(f"[{name} #{rest[i]['id']}]", rest[i], old_out)
+        for j in sorted(new_left):
+            put(f"[{name} #{others[j]['id']}]", others[j], new_out)
+    return old_out, new_out
+
+
+def by_name(players):
+    if isinstance(players, list) and all(isinstance(p, dict) and "name" in p for p in players):
+        return {f"[{p['name']}]": p for p in players}
     return None
-
-
-def paired(old, new):
-    """Objects of one kind that only one side has by their id are paired in the order of their ids, under both ids: after
-    a restart the ids follow the order in which blocks were loaded, which may differ where the objects do not."""
-    def unmatched(mine, theirs):
-        groups = {}
-        for key in sorted((k for k in mine if k not in theirs), key=lambda k: mine[k].get("id")):
-            groups.setdefault(mine[key].get("name"), []).append(key)
-        return groups
-
-    old_groups, new_groups = unmatched(old, new), unmatched(new, old)
-    old, new = dict(old), dict(new)
-    for name, keys in old_groups.items():
-        for a, b in zip(keys, new_groups.get(name, [])):
-            both = f"[{name} #{old[a].get('id')}, new #{new[b].get('id')}]"
-            old[both] = {k: v for k, v in old.pop(a).items() if k != "id"}
-            new[both] = {k: v for k, v in new.pop(b).items() if k != "id"}
-    return old, new
-
-
-def object_key(item):
-    return f"[{item.get('name')} #{item.get('id')}]" if "id" in item else None
-
-
-def player_key(item):
-    return f"[{item.get('name')}]" if "name" in item else None
 
 
 def differences(old, new, path, tolerance, out):
@@ -495,13 +571,13 @@ def differences(old, new, path, tolerance, out):
                 out.append((where, MISSING, new[key]))
             elif key == "events":
                 event_differences(old[key], new[key], where, tolerance, out)
-            elif key in ("objects", "players") and isinstance(old[key], list):
-                by = object_key if key == "objects" else player_key
-                a, b = keyed(old[key], by), keyed(new[key], by)
-                if a is None or b is None:
+            elif key in ("objects", "players") and isinstance(old[key], list) and isinstance(new[key], list):
+                both = paired(old[key], new[key], tolerance) if key == "objects" else (by_name(old[key]),
+                                                                                       by_name(new[key]))
+                if both is None or None in both:
                     differences(old[key], new[key], where, tolerance, out)
                 else:
-                    differences(*paired(a, b), where, tolerance, out)
+                    differences(*both, where, tolerance, out)
             else:
                 differences(old[key], new[key], where, tolerance, out)
         return
@@ -513,8 +589,19 @@ def differences(old, new, path, tolerance, out):
     out.append((path, old, new))
 
 
+def unlike_fields(a, b, tolerance):
+    """The fields in which two events differ, or None if they are not of one type or differ in half their fields or
+    more: a renamed cause is one event changed, while two sounds of other names are two events."""
+    if not isinstance(a, dict) or not isinstance(b, dict) or a.get("type") != b.get("type"):
+        return None
+    fields = [k for k in list(a) + [k for k in b if k not in a] if k != "type"]
+    unlike = [k for k in fields if k not in a or k not in b or not same(a[k], b[k], tolerance)]
+    return unlike if 2 * len(unlike) < len(fields) else None
+
+
 def event_differences(old, new, path, tolerance, out):
-    """Events are told apart as a whole: those that only one side had."""
+    """Events are told apart as a whole, those that only one side had, but for an event of one type that differs in a
+    few fields from one on the other side: that shows as those fields changed."""
     if same(old, new, tolerance):
         return
     if not isinstance(old, list) or not isinstance(new, list):
@@ -531,20 +618,83 @@ def event_differences(old, new, path, tolerance, out):
     if not only_old and not left:
         out.append((path, Note("in one order"), Note("in another")))
     for event in only_old:
-        out.append((path, event, NONE))
+        near = [(len(u), i, u) for i, other in enumerate(left) if (u := unlike_fields(event, other, tolerance))]
+        if not near:
+            out.append((path, event, NONE))
+            continue
+        _, i, unlike = min(near)
+        other = left.pop(i)
+        whose = next((f" of {event[k]}" for k in ("player", "to") if k in event and event.get(k) == other.get(k)), "")
+        for field in unlike:
+            where = f"{path}[{event['type']}{whose}].{field}"
+            out.append((where, event.get(field, MISSING), other.get(field, MISSING)))
     for event in left:
         out.append((path, NONE, event))
 
 
-def projected(query, reply):
-    """What an added query compares: bodies' positions and HP, a player's breath, a node's contents."""
+def without_events(reply, ignored):
+    """The reply without the events of the ignored kinds: a kind names a type, and the types that begin with it and
+    an underscore (`sound` holds `sound_stop`)."""
+    if not ignored or not isinstance(reply, dict) or not isinstance(reply.get("events"), list):
+        return reply
+
+    def left_out(event):
+        kind_ = event.get("type") if isinstance(event, dict) else None
+        return isinstance(kind_, str) and any(kind_ == k or kind_.startswith(k + "_") for k in ignored)
+
+    return {**reply, "events": [e for e in reply["events"] if not left_out(e)]}
+
+
+def dropped_item(body):
+    """The item that a dropped item holds, as a stack: from `item`, else from the item string in its static data."""
+    if isinstance(body.get("item"), dict):
+        return body["item"]
+    match = re.search(r'itemstring = "([^" ]+)(?: (\d+))?', str(body.get("data", "")))
+    if body.get("name") != DROPPED_ITEM or not match:
+        return None
+    return {"name": match.group(1), "count": int(match.group(2) or 1)}
+
+
+def stack_text(stack):
+    if stack is None:
+        return EMPTY
+    if not isinstance(stack, dict) or "name" not in stack:
+        return stack
+    extra = "".join(f" {field} {shown(stack[field])}" for field in ("wear", "meta") if stack.get(field))
+    return Note(f"{stack['name']} {stack.get('count', 1)}{extra}")
+
+
+def lists_text(lists):
+    if not isinstance(lists, dict):
+        return lists
+    return {name: [stack_text(s) for s in stacks] if isinstance(stacks, list) else stacks
+            for name, stacks in lists.items()}
+
+
+def projected(verb, reply):
+    """What an added query compares: bodies' positions and HP and the items dropped, a player's breath and lists, a
+    node's contents."""
     if not isinstance(reply, dict):
         return reply
-    verb = query.split()[0]
     kept = {k: reply[k] for k in ("ok", "error", *ADDED_FIELDS[verb]) if k in reply}
-    for group in ("objects", "players") if verb == "objects" else ():
-        if isinstance(kept.get(group), list):
-            kept[group] = [{k: v for k, v in body.items() if k in BODY_FIELDS} for body in kept[group]]
+    if "lists" in kept:
+        kept["lists"] = lists_text(kept["lists"])
+    if verb != "objects":
+        return kept
+    if isinstance(kept.get("players"), list):
+        kept["players"] = [{k: v for k, v in body.items() if k in BODY_FIELDS} for body in kept["players"]]
+    if isinstance(kept.get("objects"), list):
+        bodies, dropped = [], {}
+        for body in kept["objects"]:
+            item = dropped_item(body) if isinstance(body, dict) else None
+            if isinstance(body, dict):
+                body = {k: v for k, v in body.items() if k in BODY_FIELDS}
+            if item is not None:
+                body["item"] = item["name"]
+                dropped[f"[{item['name']}]"] = dropped.get(f"[{item['name']}]", 0) + item.get("count", 1)
+            bodies.append(body)
+        kept["objects"] = bodies
+        kept["dropped"] = dict(sorted(dropped.items()))
     return kept
 
 
@@ -554,7 +704,7 @@ class Finding:
         self.items = items  # (path, old, new)
 
 
-def compare(old_run, new_run, tolerance):
+def compare(old_run, new_run, tolerance, ignored=()):
     """The findings, one for each reply that differs, in the order of the old run. Where one program stopped
     answering, that is one finding, and the rest of that run is passed over up to its end."""
     new_records = {r.key: r for r in new_run.records}
@@ -573,9 +723,9 @@ def compare(old_run, new_run, tolerance):
             findings.append(Finding(record, [("", old, new)]))
             stopped.add(run)
             continue
-        a, b = record.reply, other.reply
-        if record.query is not None and record.command is not None:
-            a, b = projected(record.query, a), projected(record.query, b)
+        a, b = without_events(record.reply, ignored), without_events(other.reply, ignored)
+        if record.verb is not None:
+            a, b = projected(record.verb, a), projected(record.verb, b)
         items = []
         differences(a, b, "", tolerance, items)
         if items:
@@ -595,38 +745,48 @@ def heading(play, record):
 def where(record):
     """Which reply showed a difference: the command's own, or a query added after it."""
     if record.command is not None and record.query is not None:
-        return f"then `{record.query}`"
+        return f"then {record.query}"
     return "reply" if record.command is not None or record.query is None else "exit"
 
 
-def report(play, findings, limit, repeats):
-    """The lines to print, and the number of differences. An added query's difference that stands as it was when it
-    was last shown is counted but not shown again, unless `repeats`."""
-    lines = []
-    title = None
-    total = shown_items = repeated = 0
-    last = {}
-    for finding in findings:
-        record = finding.record
-        for path, old, new in finding.items:
-            total += 1
-            if record.query and record.command is not None and not repeats:
-                if last.get((record.query, path)) == (shown(old), shown(new)):
-                    repeated += 1
+class Report:
+    """A play's differences: their number, where the first showed, and the lines to print. An added query's
+    difference that stands as it was when it was last shown is counted but not shown again, unless `repeats`."""
+
+    def __init__(self, play, findings, limit, repeats):
+        self.lines = []
+        self.total = 0
+        self.first = heading(play, findings[0].record) if findings else None
+        title = None
+        shown_items = repeated = 0
+        last = {}
+        for finding in findings:
+            record = finding.record
+            for path, old, new in finding.items:
+                self.total += 1
+                if record.query and record.command is not None and not repeats:
+                    if last.get((record.query, path)) == (shown(old), shown(new)):
+                        repeated += 1
+                        continue
+                    last[(record.query, path)] = (shown(old), shown(new))
+                if limit and shown_items >= limit:
                     continue
-                last[(record.query, path)] = (shown(old), shown(new))
-            if limit and shown_items >= limit:
-                continue
-            if heading(play, record) != title:
-                title = heading(play, record)
-                lines.append(title)
-            lines.append(f"    {where(record)}: {path or 'the reply'}: old {shown(old)}, new {shown(new)}")
-            shown_items += 1
-    if repeated:
-        lines.append(f"    ({repeated} more stood as last shown after a later step; --repeats shows them)")
-    if total - repeated > shown_items:
-        lines.append(f"    ({total - repeated - shown_items} more not shown; --limit 0 shows them all)")
-    return lines, total
+                if heading(play, record) != title:
+                    title = heading(play, record)
+                    self.lines.append(title)
+                self.lines.append(f"    {where(record)}: {path or 'the reply'}: old {shown(old)}, new {shown(new)}")
+                shown_items += 1
+        if repeated:
+            self.lines.append(f"    ({repeated} more stood as last shown after a later step; --repeats shows them)")
+        if self.total - repeated > shown_items:
+            self.lines.append(f"    ({self.total - repeated - shown_items} more not shown; --limit 0 shows them all)")
+
+
+def summary(reports):
+    """A table of the plays that differ: how many differences, and the line of the first."""
+    rows = [("play", "differences", "first at")] + [(name, str(r.total), r.first) for name, r in reports]
+    widths = [max(len(row[i]) for row in rows) for i in range(2)]
+    return [f"{row[0]:<{widths[0]}}  {row[1]:>{widths[1]}}  {row[2]}" for row in rows]
 
 
 # ---- the command line ---------------------------------------------------------------------------------------------
@@ -646,6 +806,9 @@ def main():
     parser.add_argument("--limit", type=int, default=0, help="differences shown for each play (0, all)")
     parser.add_argument("--repeats", action="store_true", help="show again a difference that stands as last shown")
     parser.add_argument("--plain", action="store_true", help="compare only the replies to the scripts' own commands")
+    parser.add_argument("--ignore-events", metavar="KINDS", default="",
+                        help="event types to leave out, by commas (sound also leaves out sound_stop)")
+    parser.add_argument("--summary", action="store_true", help="print only the table of the plays that differ")
     parser.add_argument("--timeout", type=float, default=300, help="seconds to wait for one reply (300)")
     parser.add_argument("--keep", metavar="DIR", help="keep the world folders, in DIR/PLAY/old and DIR/PLAY/new")
     args = parser.parse_args()
@@ -654,6 +817,7 @@ def main():
     for program in programs:
         if not os.access(program, os.X_OK):
             parser.error(f"{program}: not a program")
+    ignored = tuple(k for k in args.ignore_events.split(",") if k)
     try:
         plays = plays_from(args.scripts)
     except (ScriptError, OSError, UnicodeDecodeError) as error:
@@ -662,26 +826,25 @@ def main():
         parser.error("no scripts to play")
 
     started = time.monotonic()
-    differing = []
+    reports = []
     with concurrent.futures.ThreadPoolExecutor(max_workers=max(1, args.jobs)) as pool:
         sides = list(zip(programs, ("old", "new")))
         runs = [[pool.submit(play_on, play, program, side, args) for program, side in sides] for play in plays]
         for play, (old_future, new_future) in zip(plays, runs):
-            old_run, new_run = old_future.result(), new_future.result()
-            lines, total = report(play, compare(old_run, new_run, args.tolerance), args.limit, args.repeats)
-            if total:
-                differing.append(play.name)
-                print(f"== {play.name}: {total} difference{'s' if total != 1 else ''}")
-                print("\n".join(readable(line) for line in lines))
-            else:
-                print(f"== {play.name}: the same")
-            sys.stdout.flush()
+            findings = compare(old_future.result(), new_future.result(), args.tolerance, ignored)
+            result = Report(play, findings, args.limit, args.repeats)
+            if result.total:
+                reports.append((play.name, result))
     seconds = time.monotonic() - started
-    if differing:
-        print(f"{len(differing)} of {len(plays)} plays differ ({seconds:.0f} s): {', '.join(differing)}")
-    else:
+    if not reports:
         print(f"all {len(plays)} plays the same ({seconds:.0f} s)")
-    return 1 if differing else 0
+        return 0
+    print(f"{len(reports)} of {len(plays)} plays differ ({seconds:.0f} s):")
+    print("\n".join(readable(line) for line in summary(reports)))
+    for name, result in reports if not args.summary else []:
+        print(f"\n== {name}: {result.total} difference{'s' if result.total != 1 else ''}")
+        print("\n".join(readable(line) for line in result.lines))
+    return 1
 
 
 if __name__ == "__main__":
