@@ -68,6 +68,20 @@ void drop_copy(Database& database, std::string_view name) {
 }  // namespace
 
 std::string kept_aside(std::string_view name) { return cat(name, ".saved"); }
+std::string kept_as_found(std::string_view name) { return cat(name, ".found"); }
+
+std::string what_the_start_did(const WorldFolder& folder, const FileSetAside& file) {
+  const std::string path = folder.path_of(file.name), database = folder.path_of(Database::kFileName);
+  if (file.newer)
+    return cat(path, " changed after ", Database::kFileName, " last saved it, and is kept as it is; what ",
+               Database::kFileName, " held for it is kept as ", kept_aside(file.name));
+  const std::string found = folder.path_of(kept_as_found(file.name));
+  return cat(path, " differs from the copy of it that ", database,
+             " holds, and the start cannot tell which is newer: the database remembers only the last ", kReplacedKept,
+             " files that its saves replaced. The world starts with the database's copy, as the rest of the world is of "
+             "its moment, and keeps the file as it was as ",
+             found, ". To start with that file instead, quit and move ", found, " in place of ", path);
+}
 
 void carry_staged_files(WorldFolder& folder, Database& database) {
   for (const std::string& name : folder.take_written_at_once()) drop_copy(database, name);
@@ -89,8 +103,8 @@ void drop_file_copies(const WorldFolder& folder, Database& database) {
       if (!folder.staged().contains(name)) drop_copy(database, name);
 }
 
-std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database) {
-  std::vector<std::string> newer;
+std::vector<FileSetAside> restage_file_copies(WorldFolder& folder, Database& database) {
+  std::vector<FileSetAside> set_aside;
   for (const std::string& name : database.record_keys(kKind)) {
     const auto damaged = [&] {
       return StorageError(cat(folder.path_of("world.sqlite"), ": the copy of ", name, " is damaged"));
@@ -106,19 +120,23 @@ std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& data
     }
     // A file that went missing, or that could not be read at the save, was written by nobody since; nor was one that a
     // save replaced, as in a copy of the folder whose files were taken before its database.
-    const auto was_replaced = [&] {
-      const std::string seen = fingerprint(in_place);
-      return seen == copy->replaces || std::ranges::count(replaced_files(database, name), seen) > 0;
-    };
-    const bool is_newer = in_place && copy->replaces != kUnreadable && !was_replaced();
-    if (folder.stage(is_newer ? kept_aside(name) : name, copy->content))  // a name that leads outside the folder
-      throw damaged();
-    if (is_newer) {
-      drop_copy(database, name);
-      newer.push_back(name);
+    const std::vector<std::string> replaced = replaced_files(database, name);
+    const std::string seen = fingerprint(in_place);
+    const bool was_replaced = seen == copy->replaces || std::ranges::count(replaced, seen) > 0;
+    if (!in_place || copy->replaces == kUnreadable || was_replaced) {
+      if (folder.stage(name, copy->content)) throw damaged();  // a name that leads outside the folder
+      continue;
     }
+    // Once the database has let go of the oldest of the files that its saves replaced, this may be one of them.
+    const bool forgot_some = replaced.size() >= kReplacedKept;
+    const FileSetAside found{.name = name, .newer = !forgot_some};
+    const bool staged = found.newer ? !folder.stage(kept_aside(name), copy->content)
+                                    : !folder.stage(kept_as_found(name), *in_place) && !folder.stage(name, copy->content);
+    if (!staged) throw damaged();
+    if (found.newer) drop_copy(database, name);
+    set_aside.push_back(found);
   }
-  return newer;
+  return set_aside;
 }
 
 }  // namespace hollowdeep

@@ -18,6 +18,7 @@ using testing::AllOf;
 using testing::ElementsAre;
 using testing::HasSubstr;
 using testing::IsEmpty;
+using testing::Not;
 using testing::Optional;
 using testing::ThrowsMessage;
 
@@ -51,7 +52,7 @@ TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
     std::optional<std::string> before;
     std::function<void(WorldFolder&)> after_the_commit;
     std::string seen_after_the_start;
-    std::vector<std::string> newer = {};
+    std::vector<FileSetAside> newer = {};
     bool unreadable_at_the_save = false;
   };
   const std::string file = cat(path, "/notes");
@@ -72,7 +73,7 @@ TEST_F(FileCopies, TheStartStagesWhatACommitHeldAndItsFileNeverGot) {
        "new",
        {},
        true},
-      {"edited by another program", "old", edit, "edited", {"notes"}},
+      {"edited by another program", "old", edit, "edited", {{.name = "notes", .newer = true}}},
       {"edited by another program after a save that could not read it",
        std::nullopt,
        [&](WorldFolder& folder) {
@@ -158,7 +159,7 @@ TEST_F(FileCopies, AFileThatASaveReplacedLosesToTheCopyAndOneThatNoSaveWroteWins
     const char* what;
     std::optional<std::string> file;
     std::string seen_after_the_start;
-    std::vector<std::string> newer = {};
+    std::vector<FileSetAside> newer = {};
   };
   const Case cases[] = {
       {"as it was before the first save", "by hand before the game ran", "third"},
@@ -166,7 +167,10 @@ TEST_F(FileCopies, AFileThatASaveReplacedLosesToTheCopyAndOneThatNoSaveWroteWins
       {"from the save before", "second", "third"},
       {"as the last save left it", "third", "third"},
       {"missing", std::nullopt, "third"},
-      {"edited by hand after the saves", "by hand after the saves", "by hand after the saves", {"notes"}},
+      {"edited by hand after the saves",
+       "by hand after the saves",
+       "by hand after the saves",
+       {{.name = "notes", .newer = true}}},
   };
   for (const Case& test : cases) {
     std::filesystem::remove_all(path);
@@ -196,6 +200,58 @@ TEST_F(FileCopies, AFileThatASaveReplacedLosesToTheCopyAndOneThatNoSaveWroteWins
     EXPECT_EQ(read_file(folder.path_of(kept_aside("notes"))),
               test.newer.empty() ? std::nullopt : std::optional<std::string>("third"))
         << test.what;
+  }
+}
+
+// The database remembers the files that its last 200 saves replaced. A copy of the folder whose file is older than its
+// database by more saves than that, or one written by hand after them, may be either: the start takes the database's
+// copy, as its blocks and players are of that moment, keeps the file beside it, and says that it cannot tell.
+TEST_F(FileCopies, AFileOlderThanTheSavesThatTheDatabaseRemembersIsNeverCalledNewer) {
+  struct Case {
+    int saves;
+    bool by_hand = false;
+    std::vector<FileSetAside> set_aside = {};
+  };
+  const Case cases[] = {
+      {199},
+      {200},
+      {201, false, {{.name = "notes", .newer = false}}},
+      {201, true, {{.name = "notes", .newer = false}}},
+  };
+  const auto save = [](int number) { return cat("save ", number); };
+  for (const Case& test : cases) {
+    const std::string what = cat(test.saves, test.by_hand ? " saves, then edited by hand" : " saves");
+    std::filesystem::remove_all(path);
+    {
+      WorldFolder folder(path);
+      Database database(folder);
+      for (int number = 0; number <= test.saves; ++number) {
+        ASSERT_EQ(folder.stage("notes", save(number)), std::nullopt);
+        commit(folder, database);
+        ASSERT_EQ(folder.publish(), std::nullopt);
+      }
+    }
+    const std::string file = cat(path, "/notes"), in_place = test.by_hand ? "by hand" : save(0);
+    ASSERT_EQ(write_file(file, in_place), std::nullopt);
+
+    WorldFolder folder(path);
+    Database database(folder);
+    const std::vector<FileSetAside> set_aside = restage_file_copies(folder, database);
+    EXPECT_EQ(set_aside, test.set_aside) << what;
+    commit(folder, database);
+    ASSERT_EQ(folder.publish(), std::nullopt);
+    EXPECT_EQ(read_file(file), save(test.saves)) << what;
+    EXPECT_EQ(read_file(folder.path_of(kept_aside("notes"))), std::nullopt) << what;
+    EXPECT_EQ(read_file(folder.path_of(kept_as_found("notes"))),
+              test.set_aside.empty() ? std::nullopt : std::optional(in_place))
+        << what;
+    for (const FileSetAside& each : set_aside) {
+      const std::string told = what_the_start_did(folder, each);
+      EXPECT_THAT(told, AllOf(HasSubstr(cat(file, " differs from the copy of it that ", path, "/world.sqlite")),
+                              HasSubstr("cannot tell which is newer"), HasSubstr("starts with the database's copy"),
+                              HasSubstr(cat("move ", file, ".found in place of ", file)), Not(HasSubstr("changed"))))
+          << what;
+    }
   }
 }
 
