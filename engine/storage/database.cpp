@@ -78,9 +78,9 @@ void remove_files(const std::vector<std::string>& paths) {
 }
 
 // A database reached through a link, or a hard link, may be reached from another folder as well, where the folder's
-// own lock does not reach, so the file is locked too, from the moment it is made: a copy of a folder that takes the link
-// is refused in a new world's first run as in any later one. The lock is held for as long as SQLite has the file open:
-// closing a descriptor of it earlier would drop the locks that SQLite holds on it.
+// own lock does not reach, so the file is locked too, from the moment it is made: a copy of a folder that takes the
+// link is refused in a new world's first run as in any later one. The lock is held for as long as SQLite has the file
+// open: closing a descriptor of it earlier would drop the locks that SQLite holds on it.
 class DatabaseLock {
  public:
   // Of the file that is there now. One that is not there yet takes its lock when make_locked() makes it; one that is no

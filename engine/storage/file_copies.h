@@ -13,17 +13,18 @@ class WorldFolder;
 // kill or a full disk between the commit and the rename costs nothing, and the database and the files never hold
 // different moments.
 //
-// While the world runs, the database keeps the copy of each file that its last save wrote, with the fingerprints of
-// the files that its saves replaced. A copy of the folder taken while the game runs, whose files were taken before its
-// database, thus starts with the files that its database last saved, and a file that a save wrote is told from one
-// written by hand. A world that closes cleanly drops them all, as its files and its database then agree.
+// While the world runs, the database keeps the copy of each file that its last save wrote, and beside it, across
+// restarts, the fingerprints of the last files that its saves replaced. A copy of the folder taken while the game runs,
+// whose files were taken before its database, thus starts with the files that its database last saved, and a file that
+// a save wrote is told from one written by hand. A world that closes cleanly drops the copies, as its files and its
+// database then agree.
 
 // Writes a copy of each staged file into the database's pending transaction, with a fingerprint of the file that it
 // is to replace, and drops the copies of the files written at once since the last call, which are older than those.
 void carry_staged_files(WorldFolder& folder, Database& database);
 
 // For a world that closes cleanly, once its last files are in place: drops every copy but those of the files that are
-// still staged, which could not be put in place.
+// still staged, which could not be put in place. The fingerprints stay.
 void drop_file_copies(const WorldFolder& folder, Database& database);
 
 // A file that the start found beside a copy of it that the database holds, which no save replaced that the database

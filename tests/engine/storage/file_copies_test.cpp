@@ -4,6 +4,7 @@
 
 #include <filesystem>
 #include <functional>
+#include <ostream>
 
 #include "engine/base/text.h"
 #include "engine/storage/database.h"
@@ -12,6 +13,11 @@
 #include "tests/engine/support/temporary_folder.h"
 
 namespace hollowdeep {
+
+void PrintTo(const FileSetAside& file, std::ostream* out) {
+  *out << file.name << (file.newer ? ", newer" : ", which may be older");
+}
+
 namespace {
 
 using testing::AllOf;
@@ -251,6 +257,62 @@ TEST_F(FileCopies, AFileOlderThanTheSavesThatTheDatabaseRemembersIsNeverCalledNe
                               HasSubstr("cannot tell which is newer"), HasSubstr("starts with the database's copy"),
                               HasSubstr(cat("move ", file, ".found in place of ", file)), Not(HasSubstr("changed"))))
           << what;
+    }
+  }
+}
+
+// The fingerprints outlive the run that saved them, so that a copy of the folder whose files were taken before a
+// restart and whose database after it still starts with what the database saved, and a file written by hand is still
+// told.
+TEST_F(FileCopies, AFileFromBeforeARestartIsStillOneThatASaveReplaced) {
+  struct Case {
+    const char* what;
+    std::function<void(FileCopies& test, WorldFolder&, Database&)> end_of_the_first_run;
+  };
+  const Case cases[] = {
+      {"closed cleanly",
+       [](FileCopies& test, WorldFolder& folder, Database& database) { test.close(folder, database); }},
+      {"killed once its files were in place", [](FileCopies&, WorldFolder&, Database&) {}},
+      {"written at once",
+       [](FileCopies& test, WorldFolder& folder, Database& database) {
+         ASSERT_EQ(folder.write("notes", "written at once"), std::nullopt);
+         test.commit(folder, database);
+       }},
+  };
+  const auto save = [&](WorldFolder& folder, Database& database, const char* content) {
+    ASSERT_EQ(folder.stage("notes", content), std::nullopt);
+    commit(folder, database);
+    ASSERT_EQ(folder.publish(), std::nullopt);
+  };
+  for (const Case& test : cases) {
+    for (const char* taken : {"first", "second", "by hand"}) {
+      const std::string what = cat(test.what, ", then ", taken);
+      std::filesystem::remove_all(path);
+      {
+        WorldFolder folder(path);
+        Database database(folder);
+        save(folder, database, "first");
+        save(folder, database, "second");
+        test.end_of_the_first_run(*this, folder, database);
+      }
+      {
+        WorldFolder folder(path);
+        Database database(folder);
+        EXPECT_THAT(restage_file_copies(folder, database), IsEmpty()) << what;
+        commit(folder, database);
+        save(folder, database, "third");
+        save(folder, database, "fourth");
+      }
+      const std::string file = cat(path, "/notes");
+      ASSERT_EQ(write_file(file, taken), std::nullopt);
+      WorldFolder folder(path);
+      Database database(folder);
+      const bool by_hand = taken == std::string_view("by hand");
+      const std::vector<FileSetAside> newer = {{.name = "notes", .newer = true}};
+      EXPECT_EQ(restage_file_copies(folder, database), by_hand ? newer : std::vector<FileSetAside>()) << what;
+      commit(folder, database);
+      ASSERT_EQ(folder.publish(), std::nullopt);
+      EXPECT_EQ(read_file(file), by_hand ? "by hand" : "fourth") << what;
     }
   }
 }

@@ -648,7 +648,7 @@ TEST_F(Storage, ADatabaseReachedFromTwoFoldersIsRefusedToTheSecondUntilTheFirstQ
   namespace fs = std::filesystem;
   struct Case {
     const char* how;
-    std::function<void(const WorldFolder& first, const WorldFolder& second, const std::string& elsewhere)>
+    std::function<void(const WorldFolder&first, const WorldFolder&second, const std::string&elsewhere)>
         before_the_first_run, while_it_runs;
   };
   const auto nothing = [](const WorldFolder&, const WorldFolder&, const std::string&) {};

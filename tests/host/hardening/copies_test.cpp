@@ -111,14 +111,15 @@ TEST(Copies, ACopyWhoseFilesAreOlderThanItsDatabaseStartsWithWhatTheDatabaseLast
 // The fingerprints of the save files that the running world's saves replaced, oldest first, as its database holds them.
 std::vector<std::string> replaced_save_files(const std::string& folder) {
   SqlConnection sql(cat(folder, "/world.sqlite"), SqlConnection::Opening::untouched);
-  return split(sql.first("SELECT data FROM records WHERE kind = 'file replaced' AND key = 'save_file.skrit'")
-                   .value_or(""),
-               '\n');
+  return split(
+      sql.first("SELECT data FROM records WHERE kind = 'file replaced' AND key = 'save_file.skrit'").value_or(""),
+      '\n');
 }
 
-// The database remembers the save files that its last 200 saves replaced. Files taken before bob died and his trees went
-// to his ghost store, and the database after many saves: up to 200 the copy starts right without a word; after more, it
-// still starts with the database's copy, and says that it cannot tell, never that the older file changed after.
+// The database remembers the save files that its last 200 saves replaced. Files taken before bob died and his trees
+// went to his ghost store, and the database after many saves: up to 200 the copy starts right without a word; after
+// more, it still starts with the database's copy, and says that it cannot tell, never that the older file changed
+// after.
 TEST(Copies, ACopyWhoseFilesAreOlderThanItsDatabaseByMoreSavesThanItRemembersIsNeverToldTheyAreNewer) {
   const TemporaryFolder folders;
   const std::string model = folders.path_of("model"), running = folders.path_of("running");
