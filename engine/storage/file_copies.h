@@ -20,7 +20,8 @@ class WorldFolder;
 // database then agree.
 
 // Writes a copy of each staged file into the database's pending transaction, with a fingerprint of the file that it
-// is to replace, and drops the copies of the files written at once since the last call, which are older than those.
+// is to replace, and drops the copies of the files written at once since the last call, which are older than those;
+// their fingerprints are kept among those of the files replaced.
 void carry_staged_files(WorldFolder& folder, Database& database);
 
 // For a world that closes cleanly, once its last files are in place: drops every copy but those of the files that are
@@ -31,9 +32,9 @@ void drop_file_copies(const WorldFolder& folder, Database& database);
 // remembers.
 struct FileSetAside {
   std::string name;
-  // Whether the file is newer than its copy: the database remembers every file that its saves replaced, and this is
-  // none of them. Otherwise the database has forgotten some, and the file may be one of those or one written after
-  // the save: the start cannot tell which of the two is newer.
+  // Whether the file is newer than its copy: the database remembers every file that its saves replaced since it
+  // first saved this one, and this is none of them. Otherwise the database has let go of some, and the file may be one
+  // of those or one written after the save: the start cannot tell which of the two is newer.
   bool newer = false;
   bool operator==(const FileSetAside&) const = default;
 };
