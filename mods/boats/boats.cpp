@@ -37,6 +37,9 @@ class Boat final : public Entity {
     }
   }
 
+  // It rows along (cos yaw, sin yaw), across the way that the engine takes it to face.
+  Vec3 heading() const override { return {std::cos(yaw()), 0, std::sin(yaw())}; }
+
   void on_punch(const Punch& punch) override {
     remove();
     if (Player* player = as_player(punch.puncher)) engine_.give_or_drop(*player, kBoat);
