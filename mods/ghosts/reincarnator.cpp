@@ -5,6 +5,7 @@
 #include "mods/default/forms/node_screen.h"
 #include "mods/default/forms/pieces.h"
 #include "mods/default/functions/ghostly_block.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/ghosts/ghost_life.h"
 #include "mods/ghosts/ghost_loop.h"
 #include "mods/ghosts/ghost_store.h"
@@ -118,6 +119,8 @@ void register_reincarnator(Default& d, const PlayerFlags& choosing) {
     map.start_timer(pos, kViewedPeriod);
   };
   def.on_timer = [&engine, &choosing](NodePos pos, double) { return refresh_screen(engine, choosing, pos); };
+  // Its charge and the structure around it hold only where it stands, as a chest's items do.
+  def.extras.set(StaysPut{});
   register_node(engine, def);
 }
 

@@ -52,7 +52,7 @@ class Piston {
     gstone_.switch_form(pos, extended_, retracted_);
     if (map_.get(front).id != kAir && !holds(front, pusher_, node)) return;
 
-    kind_.sticky ? pull_node(engine_, front + direction, front) : void(map_.set(front, Node{kAir}));
+    kind_.sticky ? pull_node(default_, front + direction, front) : void(map_.set(front, Node{kAir}));
     gstone_.update((kind_.sticky ? front + direction : front).above());
   }
 
@@ -85,7 +85,7 @@ class Piston {
   void extend(NodePos pos) const {
     const Node node = map_.get(pos);
     const NodePos direction = push_direction(node);
-    if (node.id == retracted_ && push_row(engine_, pos + direction, direction, Node{pusher_, 0, node.param2}))
+    if (node.id == retracted_ && push_row(default_, pos + direction, direction, Node{pusher_, 0, node.param2}))
       gstone_.switch_form(pos, retracted_, extended_);
   }
 

@@ -14,13 +14,17 @@ struct Guard {
 constexpr Guard kDigging{"dig_near_reincarnator", "Can clean up within 7 nodes of any reincarnator", 7};
 constexpr Guard kPlacing{"place_near_reincarnator", "Can build/place stuff within 7 nodes of any reincarnator", 5};
 
+std::optional<NodePos> reincarnator_near(const Guard& guard, const Default& default_, NodePos pos) {
+  const Map& map = default_.engine.map;
+  if (default_.reincarnators.contains(map.get(pos))) return pos;
+  return map.find_near(pos, guard.radius, default_.reincarnators);
+}
+
 // Where the reincarnator stands that closes `pos` to this player.
 std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
                                             NodePos pos) {
-  const Map& map = default_.engine.map;
   if (default_.engine.access.has(player, guard.privilege)) return std::nullopt;
-  if (default_.reincarnators.contains(map.get(pos))) return pos;
-  return map.find_near(pos, guard.radius, default_.reincarnators);
+  return reincarnator_near(guard, default_, pos);
 }
 
 bool forbids(const Guard& guard, const Default& default_, std::string_view player, NodePos pos) {
@@ -53,6 +57,10 @@ bool reincarnator_forbids_digging(const Default& default_, std::string_view digg
 
 void install_placing_guard(Default& default_) {
   default_.engine.actions.may_place = std::bind_front(may_place, std::cref(default_));
+}
+
+bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {
+  return reincarnator_near(kPlacing, default_, pos).has_value();
 }
 
 void register_reincarnator_privileges(Engine& engine) {

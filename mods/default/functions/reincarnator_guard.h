@@ -23,4 +23,8 @@ void install_placing_guard(Default& default_);
 
 void register_reincarnator_privileges(Engine& engine);
 
+// Within the placing guard's 5 nodes, for a mechanism that sets nodes by itself, as a piston does. Nobody answers for
+// what it moves, so it holds no privilege.
+bool reincarnator_forbids_setting(const Default& default_, NodePos pos);
+
 }  // namespace hollowdeep
