@@ -136,7 +136,8 @@ const InterruptedCircuit kCircuits[] = {
 };
 
 TEST(Interruptions, LeaveEveryPartAsItsInputSays) {
-  expect_consistent_when_interrupted(kCircuits, {Interruption::none, Interruption::restart, Interruption::unload});
+  expect_consistent_when_interrupted(
+      kCircuits, {Interruption::none, Interruption::restart, Interruption::unload, Interruption::walk_away});
 }
 
 // A signal into the solid block behind a piston holds it out, though the piston's own faces receive nothing. The
