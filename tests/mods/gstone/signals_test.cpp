@@ -238,6 +238,14 @@ TEST_F(StoredCircuit, ATorchShedsItsHeatWhenItWouldHaveAcrossAStop) {
   } kInterruptions[] = {
       {"restarted", [&] { world.restart(), world.join("ann"); }, 20},
       {"killed after a save", [&] { world.game().server.save(), world.kill(), world.start(), world.join("ann"); }, 20},
+      // Its cool-downs are still on their way, and must not come off twice.
+      {"unloaded and loaded again at once",
+       [&] {
+         ann.go_to({3000, -0.5, 3000});
+         world.unload();
+         ann.go_to({-6, -0.5, 0});
+       },
+       20},
       {"unloaded for a second",
        [&] {
          ann.go_to({3000, -0.5, 3000});
