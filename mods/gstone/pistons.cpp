@@ -45,6 +45,14 @@ class Piston {
     });
   }
 
+  // Waking, an extended piston reads its input as its extension read it, so the signal into the block behind it that
+  // pushed it out keeps it out.
+  void wake_extended(NodePos pos) const {
+    const NodePos back = pos - push_direction(map_.get(pos));
+    if (is_full_cube(map_.def(back)) && gstone_.get_level(back) >= kFullLevel - 1) return;
+    check_retraction(pos);
+  }
+
   void check_retraction(NodePos pos) const {
     if (gstone_.get_level(pos) > 0) return;
     const Node node = map_.get(pos);
@@ -140,7 +148,8 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.inventory_image = extended.wield_image = picture("top");
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
-  extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
+  extended.extras.set(
+      Member{std::bind_front(&Piston::check_retraction, piston), std::bind_front(&Piston::wake_extended, piston)});
   register_node(gstone.engine, extended);
 
   register_node(gstone.engine, piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate));

@@ -237,5 +237,35 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
   }
 }
 
+// Waking, an extended piston stays out only for what would have pushed it out: 15 or more in a solid block behind it.
+TEST(StoredPistons, WakingOneStaysOutOnlyForAFullSignalInASolidBlockBehindIt) {
+  constexpr int kPushingEast = 3, kOnTheFloor = 1, kOnItsSouth = 5;
+  const struct {
+    const char *back, *beside;
+    int mounted;
+    bool stays_out;
+  } kRows[] = {
+      {"default:cobble", "gstone:torch_on", kOnTheFloor, true},
+      {"default:glass", "gstone:torch_on", kOnTheFloor, false},
+      {"default:cobble", "gstone:torch_on", kOnItsSouth, false},  // hanging on that block, which it leaves alone
+      {"default:cobble", "air", 0, false}};
+  TestWorld world({.on_disk = true});
+  world.join("ann");
+  const auto piston = [&](const auto& row) { return NodePos{2, 0, int(&row - kRows) * 5}; };
+  for (const auto& row : kRows) {
+    world.set(piston(row), "gstone:piston_on", kPushingEast);
+    world.set(piston(row) + kEast, "gstone:piston_pusher", kPushingEast);
+    world.set(piston(row) - kEast, row.back);
+    world.set(piston(row) - kEast + kNorth, row.beside, row.mounted);
+    if (row.beside == std::string_view("gstone:torch_on"))
+      world.meta(piston(row) - kEast + kNorth).set_int("power", 16);
+  }
+  world.restart();
+  world.join("ann");
+  world.step(1);
+  for (const auto& row : kRows)
+    EXPECT_EQ(world.node(piston(row)), row.stays_out ? "gstone:piston_on" : "gstone:piston_off") << &row - kRows;
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone
