@@ -6,6 +6,7 @@ namespace hollowdeep {
 
 class Engine;
 class ItemEntity;
+class Map;
 class NodeMeta;
 class Object;
 class Player;
@@ -39,7 +40,8 @@ struct Actions {
   std::function<void(NodePos pos)> remove_node;
 
   // Removes a node as a blast does, with nobody to dig it: what its inventory lists hold spills where it stood, as a
-  // dug container spills it, and the node goes through remove_node. What the node itself drops is the blast's rule.
+  // dug container spills it, and the node goes through remove_node. What the node itself drops is the blast's rule,
+  // which asks withstands_blast() first. A node that withstands the blast stays as it is, with all that it holds.
   std::function<void(NodePos pos)> blast_node;
   std::function<ItemEntity*(Vec3 pos, const ItemStack& stack)> spawn_item;
   std::function<void(std::string_view alias, std::string_view target)> register_alias;
@@ -49,6 +51,10 @@ struct Actions {
 };
 
 Actions builtin_actions(Engine& engine);
+
+// Whether every blast must leave the node as it is: one that withstands blasts whatever it holds, or one whose lists
+// are guarded while any of them holds an item. Every blast that removes nodes asks here.
+bool withstands_blast(const Map& map, NodePos pos);
 
 // Scatters every stack of the meta's inventory lists around the middle of the node, as dropped items.
 void spill_lists(Engine& engine, NodePos pos, const NodeMeta& meta);

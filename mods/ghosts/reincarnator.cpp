@@ -108,6 +108,8 @@ void reincarnate(Default& d, Player& player, NodePos pos) {
 void register_reincarnator(Default& d, const PlayerFlags& choosing) {
   Engine& engine = d.engine;
   NodeDef def = node_from(kReincarnator);
+  // What the guard keeps from players' hands no blast takes either.
+  def.withstands_blasts = true;
   def.on_construct = [&map = engine.map](NodePos pos) {
     map.inventory(pos).set_size(kChargeSlot, 1);
     map.meta(pos).set(kCharge, "0");

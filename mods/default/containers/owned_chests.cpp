@@ -53,6 +53,7 @@ InventoryRules slot_rules(Engine& engine, const OwnedChest& chest) {
           [&log = engine.log](const SlotMove& move) {
             log_chest_action(log, move.player, "rearranged stuff in a chest", move.pos);
           },
+      .guarded = true,
   };
 }
 
