@@ -523,7 +523,7 @@ TEST_F(GameConsoleTest, EveryRefusedDigSaysWhy) {
        "the reincarnator at (9,0,10) stands within 7 nodes of (12,0,12); digging there needs the privilege "
        "dig_near_reincarnator"},
       {{"set 12 0 12 ghosts:reincarnator", "setslot main:1 zutools:pick_diamond", "wield 1"},
-       "a reincarnator is dug only with the privilege dig_near_reincarnator"},
+       "the reincarnator at (12,0,12) is dug only with the privilege dig_near_reincarnator"},
       {{"set 9 0 10 ghosts:reincarnator", "set 12 0 12 default:ice", "setslot main:1 zutools:pick_diamond", "wield 1"},
        "the reincarnator at (9,0,10) stands within 7 nodes of (12,0,12)"},
       {{"set 12 0 12 default:stone", "setslot main:1 zutools:pick_diamond", "wield 1", "sethp 0", "step 1",

@@ -82,7 +82,7 @@ NodeDef owned_chest(Default& d, const OwnedChest& chest) {
                                  "'s, and only its owner digs it", empty ? "" : ", once it is empty");
     } else if (!empty) {
       digger.quiet_outcome =
-          cat("the chest at ", format_pos(pos), " is dug only once it is empty; its main holds items: `move` them out");
+          cat("the chest at ", format_pos(pos), " is dug only once it is empty, and its main holds items");
     }
     return empty && may_dig;
   };

@@ -60,7 +60,8 @@ std::optional<std::string> reincarnator_refuses_digging(const Default& default_,
   if (contains(default_.engine.map.name(pos), "ghosts:ectoplasm")) return {};
   const auto reincarnator = closing_reincarnator(kDigging, default_, digger, pos);
   if (!reincarnator) return {};
-  if (*reincarnator == pos) return cat("a reincarnator is dug only with the privilege ", kDigging.privilege);
+  if (*reincarnator == pos)
+    return cat("the reincarnator at ", format_pos(pos), " is dug only with the privilege ", kDigging.privilege);
   return cat("the reincarnator at ", format_pos(*reincarnator), " stands within ", kDigging.radius, " nodes of ",
              format_pos(pos), "; digging there needs the privilege ", kDigging.privilege);
 }

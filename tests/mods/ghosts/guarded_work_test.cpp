@@ -136,12 +136,12 @@ class GuardedWork {
   }
 
   // The cells of the box that the work changed, by their new node.
-  std::map<NodePos, std::string> changes(const Work& work, NodePos origin) {
+  std::map<NodePos, std::string> changes(const Work& work, NodePos origin, NodePos reach = kReach) {
     for (const auto& [cell, node] : work.ground) world_.set(origin + cell, node);
     if (near()) world_.set(origin, "ghosts:reincarnator");
     if (worker_ == Worker::near_with_privilege) ann_.grant("place_near_reincarnator");
 
-    const Area box{origin - kReach, origin + kReach};
+    const Area box{origin - reach, origin + reach};
     const std::map<NodePos, std::string> before = nodes(box);
     ann_.go_to(origin + Vec3{-3, -0.5, -4});
     ann_.look(0);
@@ -170,6 +170,7 @@ class GuardedWork {
   }
 
   TestPlayer& ann() { return ann_; }
+  TestWorld& world() { return world_; }
 
  private:
   bool near() const { return worker_ == Worker::near_without_privilege || worker_ == Worker::near_with_privilege; }
@@ -208,6 +209,37 @@ TEST(GuardedWork, EachWorkChangesOnlyWhatItsWorkerMay) {
       }
     }
   }
+}
+
+// A table of every registered item, so that an item added later whose use changes nodes is held to the rule too.
+TEST(GuardedWork, AGhostChangesNoNodeWithAnyItem) {
+  GuardedWork ghost(Worker::ghost);
+  const Cells grounds[] = {
+      {{{0, 0, 0}, "default:dirt"}},
+      {{{0, 0, 0}, "default:liquid_water_source"}},
+      {{{0, 0, 0}, "default:dirt"}, {{0, 1, 0}, "default:sapling"}},
+      {{{0, 0, 0}, "farming:soil"}, {{0, 1, 0}, "farming:wheat_plant_1"}},
+      {{{0, 0, 0}, "farming:soil"}, {{0, 1, 0}, "farming:wheat_plant"}},
+      {{{0, 0, 0}, "ampforge:rubber_tree_full"}},
+      {{{0, 0, 0}, "default:obsidian"}},
+  };
+  constexpr NodePos kNear{2, 2, 2};
+  int tried = 0;
+  for (const ItemDef* def : ghost.world().engine().items.all()) {
+    // A ghostly block is laid as an object, which is what a ghost pays with.
+    if ((!def->on_use && !def->on_place) || def->name == "ghosts:ghostly_block") continue;
+    ++tried;
+    for (const bool by_use : {true, false}) {
+      for (const Cells& ground : grounds) {
+        const Work work{.name = def->name, .ground = ground, .item = ItemStack(def->name), .by_use = by_use};
+        const NodePos origin{0, 10, 0};
+        ASSERT_THAT(ghost.changes(work, origin, kNear), IsEmpty())
+            << def->name << (by_use ? " used" : " placed") << " on " << ground.back().second;
+        ghost.world().fill({origin - kNear, origin + kNear}, "air");
+      }
+    }
+  }
+  EXPECT_GT(tried, 100) << tried;
 }
 
 }  // namespace
