@@ -231,11 +231,14 @@ TEST(GuardedWork, AGhostChangesNoNodeWithAnyItem) {
     ++tried;
     for (const bool by_use : {true, false}) {
       for (const Cells& ground : grounds) {
-        const Work work{.name = def->name, .ground = ground, .item = ItemStack(def->name), .by_use = by_use};
-        const NodePos origin{0, 10, 0};
-        ASSERT_THAT(ghost.changes(work, origin, kNear), IsEmpty())
-            << def->name << (by_use ? " used" : " placed") << " on " << ground.back().second;
-        ghost.world().fill({origin - kNear, origin + kNear}, "air");
+        for (const auto& [aim, node] : ground) {
+          const Work work{
+              .name = def->name, .ground = ground, .item = ItemStack(def->name), .aim = aim, .by_use = by_use};
+          const NodePos origin{0, 10, 0};
+          ASSERT_THAT(ghost.changes(work, origin, kNear), IsEmpty())
+              << def->name << (by_use ? " used" : " placed") << " on " << node;
+          ghost.world().fill({origin - kNear, origin + kNear}, "air");
+        }
       }
     }
   }
