@@ -75,7 +75,7 @@ class Piston {
     if (run_rightclick_action(map_, stack, player, pointed) || !may_place(player, pointed)) return;
     const Node body = facing_away(extended_, player);
     const NodePos front = pointed.above + push_direction(body);
-    if (map_.get(front).id != kAir) return;
+    if (map_.get(front).id != kAir || !default_.engine.actions.may_place(player, front)) return;
     map_.set(pointed.above, body);
     map_.set(front, facing_away(pusher_, player));
     stack.take();
