@@ -26,12 +26,14 @@ NodeDef portal_node() {
   return def;
 }
 
-// A lit frame takes its two corners whatever stands there, so the lighter digs each that holds more than air or a
-// node that one builds into, and must be one who may.
+// A lit frame takes its two corners whatever stands there, so the lighter digs each that holds more than air, a node
+// that one builds into or the obsidian of the rim, and must be one who may.
 bool may_take_corners(Default& d, Player& lighter, const Area& frame) {
+  const Map& map = d.engine.map;
   for (const NodePos corner : {frame.min, frame.max}) {
-    const NodeDef& def = d.engine.map.def(corner);
-    if (def.id != kAir && !def.buildable_to && !may_dig(d, lighter, corner, def)) return false;
+    const NodeDef& def = map.def(corner);
+    if (def.id != kAir && !def.buildable_to && !map.is(corner, kObsidian) && !may_dig(d, lighter, corner, def))
+      return false;
   }
   return true;
 }

@@ -52,6 +52,7 @@ TEST_F(Portal, TakesItsCornersOnlyAsItsLighterWouldDigThem) {
   };
   const Corner corners[] = {
       {"stone", "default:stone", "", false, true, ""},
+      {"obsidian, near a reincarnator", "default:obsidian", "", false, true, ""},
       {"grass", "default:grass_1", "", false, true, ""},
       {"a full wooden chest", "default:chest", "", true, true, ""},
       {"another's empty locked chest", "default:chest_locked", "bob", false, false, "is bob's"},
@@ -69,6 +70,8 @@ TEST_F(Portal, TakesItsCornersOnlyAsItsLighterWouldDigThem) {
     world.set(kFrame.min, corner.node);
     if (!corner.owner.empty()) world.meta(kFrame.min).set("owner", corner.owner);
     if (corner.node == "default:spawner") world.meta(kFrame.min).set("curator", "bob");
+    // As the rim is, obsidian there is built over, which one who may build beside a reincarnator may.
+    world.set(kFrame.max.above(2), corner.node == "default:obsidian" ? "ghosts:reincarnator" : "air");
     if (corner.holds_items) world.inventory(kFrame.min).add("main", ItemStack("default:cobble 5"));
     ann->quiet_outcome.clear();
     light({11, 0, 0});
