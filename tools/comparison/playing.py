@@ -17,7 +17,7 @@ WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
 BLOCK_SIZE = 16
 # The map blocks around a player's that the engine keeps loaded: it keeps 3 a side, and one is spare, for a player may
 # stand on the edge of a block. Only these may be looked at between steps, for a look at any other block loads it, or
-# keeps it loaded 30 s longer, which a later `stats`, or a later `node` of land that would have been put away, shows.
+# keeps it loaded 30 s longer than the play alone would, which a later `stats` shows.
 HELD_RANGE = 2
 
 
@@ -239,17 +239,31 @@ def held(block, player_blocks):
 
 
 def areas_around(nodes, loaded):
-    """The boxes to count for the nodes, in their order: each one's map block with the blocks around it, where all of
-    them are loaded, for a door's other half or a tree may stand across the border; else the block alone."""
-    areas = []
+    """Boxes to count for the nodes, apart from one another: each one's map block with the blocks around it, where all
+    of them are loaded, for a door's other half or a tree may stand across the border; else the block alone."""
+    blocks = set()
     for node in nodes:
         block = block_of(node)
-        around = [tuple(b + d for b, d in zip(block, (dx, dy, dz)))
-                  for dx in (-1, 0, 1) for dy in (-1, 0, 1) for dz in (-1, 0, 1)]
-        low, high = (block, block) if not all(loaded(b) for b in around) else (around[0], around[-1])
-        area = [v * BLOCK_SIZE for v in low] + [v * BLOCK_SIZE + BLOCK_SIZE - 1 for v in high]
-        if area not in areas:
-            areas.append(area)
+        around = {tuple(b + d for b, d in zip(block, (dx, dy, dz)))
+                  for dx in (-1, 0, 1) for dy in (-1, 0, 1) for dz in (-1, 0, 1)}
+        blocks |= around if all(loaded(b) for b in around) else {block}
+    areas = []
+    # Greedily, from the lowest block: as far along x as the blocks go, then along z, then along y.
+    for first in sorted(blocks, key=lambda b: (b[1], b[2], b[0])):
+        if first not in blocks:
+            continue
+        x, y, z = first
+        x2 = x
+        while (x2 + 1, y, z) in blocks:
+            x2 += 1
+        z2 = z
+        while all((i, y, z2 + 1) in blocks for i in range(x, x2 + 1)):
+            z2 += 1
+        y2 = y
+        while all((i, y2 + 1, k) in blocks for i in range(x, x2 + 1) for k in range(z, z2 + 1)):
+            y2 += 1
+        blocks -= {(i, j, k) for i in range(x, x2 + 1) for j in range(y, y2 + 1) for k in range(z, z2 + 1)}
+        areas.append([v * BLOCK_SIZE for v in (x, y, z)] + [v * BLOCK_SIZE + BLOCK_SIZE - 1 for v in (x2, y2, z2)])
     return areas
 
 
