@@ -15,10 +15,10 @@ from .values import NO_REPLY
 # Fields that measure the machine rather than the game.
 WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
 BLOCK_SIZE = 16
-# The map blocks around a player's that the engine keeps loaded: it keeps 3 a side, and one is spare, for a player may
-# stand on the edge of a block. Only these may be looked at between steps, for a look at any other block loads it, or
-# keeps it loaded 30 s longer than the play alone would, which a later `stats` shows.
-HELD_RANGE = 2
+# The map blocks a side around a player's that the engine keeps loaded, as each step leaves them. Only these may be
+# looked at between steps, for a look at any other block loads it, or keeps it loaded 30 s longer than the play alone
+# would, which a later `stats` shows.
+HELD_RANGE = 3
 
 
 class Record:
