@@ -34,6 +34,15 @@ std::vector<std::string> damage_lines(const TestWorld& world) {
   return lines;
 }
 
+// What each of her landings cost since the first `seen` of those lines, as printed.
+std::vector<std::string> costs(const TestWorld& world, std::string_view name, std::size_t seen) {
+  std::vector<std::string> lines = damage_lines(world);
+  lines.erase(lines.begin(), lines.begin() + std::ptrdiff_t(seen));
+  std::erase_if(lines, [&](const std::string& line) { return !line.starts_with(cat(name, " ")); });
+  for (std::string& line : lines) line.erase(0, line.find('\t') + 1);
+  return lines;
+}
+
 long deaths(const TestWorld& world) { return std::ranges::count(world.events, Event::Type::death, &Event::type); }
 
 TEST(FallDamage, ARealFallHurtsOnce) {
@@ -86,8 +95,8 @@ constexpr NodePos kLandingNode{20, 0, 0};
 constexpr std::string_view kWater = "default:liquid_water_source";
 
 // What she comes down on at kLandingNode, and from how high. Over water, each height has her over the water in the step
-// before the charge; on something that stands in the water, on it. The next step counts the water from the node that
-// she has come down to, which a fast fall passes the top of.
+// before the charge; on something that stands in the water, on it. All the water that she comes down into counts,
+// however deep into it a fast fall has taken her by the charge; the water under what holds her up does not.
 struct Ground {
   std::string_view name;
   double height;
@@ -101,7 +110,8 @@ const Ground kStone{"stone", 12, [](TestWorld& world) { world.set(kLandingNode.b
 const Ground kGrounds[] = {
     kStone,
     {"water", 11.5, [](TestWorld& world) { pool(world, 1); }, true},
-    {"deep water, too fast to stop in the first node of it", 20, [](TestWorld& world) { pool(world, 2); }},
+    {"deep water, far more than the first node of which a fast fall passes", 30,
+     [](TestWorld& world) { pool(world, 2); }},
     {"a slab over water", 20,
      [](TestWorld& world) {
        pool(world, 2);
@@ -131,9 +141,9 @@ struct Drop {
   }
 
   // The lines of what she was charged by 2 s after the move.
-  std::vector<std::string> charged(const Move& move, When when) {
+  std::vector<std::string> charged(const Move& move, When when, double seconds_in_the_air = 1) {
     if (when == When::in_the_air) {
-      world.step(1);
+      world.step(seconds_in_the_air);
       move(ann);
     } else if (when == When::before_the_charge) {
       step_to_the_landing(world, ann);
@@ -185,22 +195,110 @@ TEST(FallDamage, AMoveChargesALandedFallAndForgivesOneInTheAir) {
       << "in the landing step";
 }
 
-// Where her feet come to rest, with the height that she fell to it.
+// Getting into a vehicle puts her in its seat as a teleport would put her anywhere: what she fell before is charged as
+// the teleport charges it, by its own height, and the way down to the seat is no fall.
+TEST(FallDamage, GettingIntoAVehicleEndsTheFallAsATeleportDoes) {
+  const struct {
+    std::string_view name;
+    std::function<void(TestWorld&)> lay;
+  } kVehicles[] = {
+      {"carts:cart",
+       [](TestWorld& world) {
+         world.fill({{24, 0, -3}, {30, 0, -3}}, "default:rail");
+         world.engine().objects.spawn("carts:cart", {26, 0, -3});
+       }},
+      {"boats:boat",
+       [](TestWorld& world) {
+         world.fill({{24, -1, 2}, {26, -1, 4}}, kWater);
+         world.engine().objects.spawn("boats:boat", {25, -0.5, 3});
+       }},
+  };
+  const struct {
+    std::string_view name;
+    double height;
+    When when;
+    double seconds_in_the_air = 0;
+  } kMoments[] = {
+      {"half a node down", 40, When::in_the_air, 0.3},
+      {"ten nodes down", 40, When::in_the_air, 1.5},
+      {"landed, before the charge", kStone.height, When::before_the_charge},
+      {"in the landing step", kStone.height, When::in_the_landing_step},
+  };
+  const Move& teleport = kMoves[1].second;
+  for (const auto& vehicle : kVehicles) {
+    for (const auto& moment : kMoments) {
+      const std::string trace = cat(vehicle.name, ", ", moment.name);
+      Drop teleported(kStone, moment.height), boarded(kStone, moment.height);
+      vehicle.lay(boarded.world);
+      Entity* seat = boarded.world.entities(vehicle.name).front();
+      const Move get_in = [seat](TestPlayer& ann) { ann.rightclick(*seat); };
+
+      const std::vector<std::string> charged = boarded.charged(get_in, moment.when, moment.seconds_in_the_air);
+      EXPECT_EQ(charged, teleported.charged(teleport, moment.when, moment.seconds_in_the_air)) << trace;
+      EXPECT_EQ(boarded.ann->hp(), teleported.ann->hp()) << trace;
+      EXPECT_EQ(boarded.ann->parent(), seat) << trace;
+      if (moment.when == When::in_the_air) {
+        EXPECT_EQ(boarded.ann->hp(), 20) << trace;
+      } else {
+        EXPECT_THAT(charged, ElementsAre(StartsWith("ann got damaged:"))) << trace;
+      }
+    }
+  }
+}
+
+// However fast she comes down into a pool, she lands in all of it: the allowance is 10 for each node of its depth on
+// top of what dry ground allows, and a higher fall never costs less.
+TEST(FallDamage, APoolAllowsTenForEachNodeOfItsDepthFromEveryHeight) {
+  for (const int depth : {1, 2, 3}) {
+    TestWorld world(bare());
+    auto ann = world.join("ann");
+    pool(world, depth);
+    const double allowance = 3 + 10 * depth + 1.5;
+    int cost_from_lower = 0;
+    for (int height = 2; height <= 40; ++height) {
+      const std::string trace = cat(depth, " deep, from ", height);
+      ann->set_hp(20);
+      ann.go_to({20, height - 0.5, 0});
+      step_to_the_landing(world, ann);
+      // All the way from where she started, to within a node over the water or into it.
+      const double fallen = world.default_().player_vw.get("ann");
+      EXPECT_GT(fallen, height - 1.1) << trace;
+
+      const std::size_t seen = damage_lines(world).size();
+      world.step(3);
+      const std::vector<std::string> charged = costs(world, "ann", seen);
+      if (fallen > allowance)
+        EXPECT_THAT(charged, ElementsAre(cat(int(fallen - allowance)))) << trace;
+      else
+        EXPECT_THAT(charged, IsEmpty()) << trace;
+      const int cost = charged.empty() ? 0 : std::stoi(charged.front());
+      EXPECT_GE(cost, cost_from_lower) << trace;
+      cost_from_lower = cost;
+    }
+  }
+}
+
+// Where her feet come to rest, with the height that she fell to it, and where they rest on the middle of the same.
 struct Landing {
   std::string_view name;
   Vec3 feet;
   std::function<void(TestWorld&)> lay;
+  Vec3 middle = {20, 0.5, 0};  // of a block
 };
 
+constexpr double kBedTop = 1.0 / 16;  // over its node's middle
+
 void lay_block(TestWorld& world) { world.set(kLandingNode, "default:stone"); }
+void lay_slab(TestWorld& world) { world.set(kLandingNode, "zustairs:stone_slab"); }
+void lay_bed(TestWorld& world) { world.set(kLandingNode, "zubeds:red_bottom"); }
 void lay_slab_over_air(TestWorld& world) { world.set(kLandingNode.above(), "zustairs:stone_slab"); }
 void dig_pit(TestWorld& world) { world.fill({kLandingNode.below(3), kLandingNode.below()}, "air"); }
 
 constexpr double kLandingHeight = 12;
 
-// Whatever holds her feet up, she has landed: the edge of a block or of a slab with air under her middle costs what the
-// middle of a block does from as high, once, and a move then lets her off nothing. A body that only passes an edge
-// pays for the whole way down.
+// Whatever holds her feet up, she has landed: the edge of a block, of a slab with air under her middle, of a slab or a
+// bed on the ground, costs what the middle of the same does from as high, once, and a move then lets her off nothing.
+// A body that only passes an edge pays for the whole way down.
 TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
   const Landing kLandings[] = {
       {"the middle of a block", {20, 0.5, 0}, lay_block},
@@ -213,15 +311,22 @@ TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
       {"a slab's edge", {20.75, 1, 0}, lay_slab_over_air},
       {"a pane's end", {20.7, 0.5, 0}, [](TestWorld& world) { world.set(kLandingNode, "zupanes:glass_0"); }},
       {"a fence post's side", {20.4, 0.5, 0}, [](TestWorld& world) { world.set(kLandingNode, "zupanes:wooden_0"); }},
+      {"a bottom slab's edge", {20.6, 0, 0}, lay_slab, {20, 0, 0}},
+      {"a bed's edge", {20.6, kBedTop, 0}, lay_bed, {20, kBedTop, 0}},
   };
-  const Landing& middle = kLandings[0];
-  Drop reference(middle.lay, raised(middle.feet, kLandingHeight));
-  const std::vector<std::string> cost = reference.charged(kMoves[0].second, When::before_the_charge);
-  const int hp = reference.ann->hp();
-  ASSERT_THAT(cost, ElementsAre(cat("ann got damaged:\t", 20 - hp)));
-  ASSERT_LT(hp, 20);
+  // What the middle of the same costs from as high.
+  const auto middle_cost = [](const Landing& landing) {
+    Drop reference(landing.lay, raised(landing.middle, kLandingHeight));
+    const std::vector<std::string> cost = reference.charged(kMoves[0].second, When::before_the_charge);
+    const int hp = reference.ann->hp();
+    EXPECT_THAT(cost, ElementsAre(cat("ann got damaged:\t", 20 - hp))) << landing.name;
+    EXPECT_LT(hp, 20) << landing.name;
+    return std::pair{cost, hp};
+  };
+  const auto block = middle_cost(kLandings[0]);
 
   for (const Landing& landing : kLandings) {
+    const auto [cost, hp] = landing.middle == kLandings[0].middle ? block : middle_cost(landing);
     for (const auto& [name, move] : {kMoves[0], kMoves[2]}) {
       Drop drop(landing.lay, raised(landing.feet, kLandingHeight));
       EXPECT_EQ(drop.charged(move, When::before_the_charge), cost) << landing.name << ", " << name;
@@ -239,8 +344,48 @@ TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
   }
   const Move& aside = kMoves[1].second;
   for (const Landing& landing : std::span(kLandings).subspan(2, 2))
-    EXPECT_EQ(Drop(landing.lay, raised(landing.feet, kLandingHeight)).charged(aside, When::in_the_landing_step), cost)
+    EXPECT_EQ(Drop(landing.lay, raised(landing.feet, kLandingHeight)).charged(aside, When::in_the_landing_step),
+              block.first)
         << landing.name << ", in the landing step";
+}
+
+// From every height, the edge of a thing costs what its middle does: ann comes down on the middle of one, and bob on
+// the edge of another just like it, side by side, each from as high over what holds her up.
+TEST(FallDamage, AnEdgeCostsWhatTheMiddleDoesFromEveryHeight) {
+  const struct {
+    std::string_view name, node;
+    int y;
+    double top, edge;  // over the node's middle; the offset of bob's middle from it
+  } kThings[] = {
+      {"a block", "default:stone", 0, 0.5, 0.65},
+      {"a bottom slab", "zustairs:stone_slab", 0, 0, 0.6},
+      {"a bed", "zubeds:red_bottom", 0, kBedTop, 0.6},
+      {"a slab over air", "zustairs:stone_slab", 1, 0, 0.75},
+  };
+  for (const auto& thing : kThings) {
+    TestWorld world(bare());
+    auto ann = world.join("ann"), bob = world.join("bob");
+    const NodePos middle{10, thing.y, 0}, edge{20, thing.y, 0};
+    world.set(middle, thing.node);
+    world.set(edge, thing.node);
+    for (int height = 2; height <= 40; ++height) {
+      ann->set_hp(20);
+      bob->set_hp(20);
+      ann.go_to(raised(middle, thing.top + height));
+      bob.go_to(raised(edge, thing.top + height) + Vec3{thing.edge, 0, 0});
+      const std::size_t seen = damage_lines(world).size();
+      const long died = deaths(world);
+      world.step(5);
+      const std::string trace = cat(thing.name, " from ", height);
+      if (deaths(world) == died) {
+        ASSERT_EQ(bob->pos().y, thing.y + thing.top) << trace;
+      }
+      EXPECT_EQ(costs(world, "bob", seen), costs(world, "ann", seen)) << trace;
+      if (height >= 10) {
+        EXPECT_THAT(costs(world, "ann", seen), testing::SizeIs(1)) << trace;
+      }
+    }
+  }
 }
 
 // Going aside on the way down, she passes less than a node over a ledge's edge and falls on past it: the fall is one,
