@@ -43,12 +43,6 @@ bool comes_down(const Player& player) { return !player.parent() && player.held_w
 // Whether her feet rest on something, which may be no more than an edge with air under her middle.
 bool rests(const Player& player) { return !player.parent() && player.on_ground(); }
 
-// The height gathered so far, handed over once; 0 when there is none.
-double take_fall(Default& d, PlayerName player) {
-  double& fallen = d.player_vw[player];
-  return fallen > 0 ? std::exchange(fallen, 0) : 0;
-}
-
 // On what she rests on, she is charged as on its middle: by the height that she had fallen when her feet came into
 // the node over the one that holds her up, as over its middle that node would have been the first under her feet that
 // is no open air. The edge of a slab on the ground is higher than the ground under her middle, and would cost more.
@@ -58,6 +52,14 @@ double as_on_the_middle(const Default& d, const Player& player, double fallen) {
   if (!marks || !rests(player) || !player.stands_on_a_node()) return fallen;
   const int holding = node_at(raised(player.pos(), -kUnderFeet)).y;
   return std::min(fallen, marks->fallen_by(holding + 1).value_or(fallen));
+}
+
+// The height gathered so far, as on the middle of what she rests on, handed over once; 0 when there is none.
+double take_fall(Default& d, const Player& player) {
+  double& fallen = d.player_vw[player];
+  const double height = fallen > 0 ? as_on_the_middle(d, player, std::exchange(fallen, 0)) : 0;
+  d.fall_marks.erase(player);
+  return height;
 }
 
 void land(Default& d, Player& player, double height, int water) {
@@ -71,8 +73,7 @@ void land(Default& d, Player& player, double height, int water) {
 
 // What has been gathered, with the water that she comes down into.
 void charge_where_she_is(Default& d, Player& player) {
-  if (const double height = take_fall(d, player))
-    land(d, player, as_on_the_middle(d, player, height), water_fallen_into(d.engine.map, player));
+  if (const double height = take_fall(d, player)) land(d, player, height, water_fallen_into(d.engine.map, player));
 }
 
 // With air under her middle and an edge less than a node under her feet: charged as on the middle of a block, by the

@@ -307,6 +307,11 @@ TEST(FallDamage, ALandingOnAnEdgeCostsWhatOneOnTheMiddleDoes) {
       {"the last hundredth of a block's edge", {20.79, 0.5, 0}, lay_block},
       {"the floor beside a block, past its edge", {20.81, -0.5, 0}, lay_block},
       {"the rim of a one-wide pit", {20.45, -0.5, 0}, dig_pit},
+      {"the rim of a one-wide pool, with her middle over the water",
+       {20.45, -0.5, 0},
+       [](TestWorld& world) {
+         world.fill({kLandingNode.below(3), kLandingNode.below()}, kWater);
+       }},
       {"the middle of a slab over air", {20, 1, 0}, lay_slab_over_air},
       {"a slab's edge", {20.75, 1, 0}, lay_slab_over_air},
       {"a pane's end", {20.7, 0.5, 0}, [](TestWorld& world) { world.set(kLandingNode, "zupanes:glass_0"); }},
@@ -425,16 +430,21 @@ TEST(FallDamage, AnEdgeThatSheOnlyPassesEndsNothing) {
 
 // A boat on the ground holds her up with air under her middle, and the ground is less than a node below her feet on
 // it: on its middle or its edge, she pays for the whole drop on to it, once.
+// A body is no node: she is not charged as over the middle of the node that her feet rest in.
 TEST(FallDamage, ALandingOnABoatOnTheGroundCostsTheWholeDrop) {
   for (const double x : {20.0, 20.8}) {
-    TestWorld world({.settings = {{"enable_damage", "true"}}});
-    auto ann = world.join("ann");
+    TestWorld world(bare());
+    auto ann = world.join("ann"), bob = world.join("bob");  // who stands on stone
     world.engine().objects.spawn("boats:boat", {20, -0.5, 0});
-    ann.go_to({x, 12.2, 0});
-    world.step(4);
-    ASSERT_EQ(ann->pos(), (Vec3{x, 0.2, 0}));
-    const std::vector<std::string> charged = damage_lines(world);
-    EXPECT_THAT(charged, ElementsAre(cat("ann got damaged:\t", landing_cost(world, ann, 12)))) << x;
+    for (const int height : {7, 9, 12, 14, 17}) {
+      const std::size_t seen = damage_lines(world).size();
+      ann->set_hp(20);
+      ann.go_to({x, height + 0.2, 0});
+      world.step(4);
+      ASSERT_EQ(ann->pos(), (Vec3{x, 0.2, 0})) << height;
+      const std::vector<std::string> charged = costs(world, "ann", seen);
+      EXPECT_THAT(charged, ElementsAre(cat(landing_cost(world, bob, height)))) << x << " from " << height;
+    }
   }
 }
 
