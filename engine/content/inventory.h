@@ -100,6 +100,9 @@ struct InventoryRules {
   std::function<int(const SlotMove&)> allow_move;
   std::function<void(const SlotChange&)> on_put, on_take;
   std::function<void(const SlotMove&)> on_move;
+  // Only some players may take from these lists, and the node is dug only once they are empty. A blast would hand
+  // what they hold to whoever comes by, so it leaves such a node standing while any of them holds an item.
+  bool guarded = false;
 };
 
 }  // namespace hollowdeep

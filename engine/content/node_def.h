@@ -142,7 +142,8 @@ struct NodeDef : ItemDef {
   int damage_per_second = 0;
   Liquid liquid;
   NodeSounds sounds;
-  std::optional<DropList> drop;  // unset: the node itself
+  std::optional<DropList> drop;    // unset: the node itself
+  bool withstands_blasts = false;  // whatever it holds; see withstands_blast()
 
   std::function<void(NodePos pos)> on_construct;
   std::function<void(NodePos pos)> on_destruct;

@@ -64,7 +64,7 @@ MoveResult Collider::move(const Object& object, const Move& move) {
           return obstacle.firm && overlap(start, obstacle.box);
         })) {
       if (i == 0) {
-        lift_out_of_floor(result.pos);
+        if (!push_off_plates(result.pos)) lift_out_of_floor(result.pos);
         gather(region());
       }
       fit_to_room(result.pos);
@@ -74,14 +74,14 @@ MoveResult Collider::move(const Object& object, const Move& move) {
   return result;
 }
 
-Footing Collider::footing(const Object& object) {
+Underfoot Collider::underfoot(const Object& object) {
   begin(object);
   gather(stretched(box_.moved(object.pos()), {0, -kThinnest, 0}));
   fit_to_room(object.pos());  // to know what it only juts into from the side
   box_ = whole_;
   Vec3 pos = object.pos();
   const Obstacle* ground = slide(pos, 1, -kThinnest);
-  return !ground ? Footing::none : ground->body ? Footing::body : Footing::node;
+  return !ground ? Underfoot::nothing : ground->body ? Underfoot::body : Underfoot::node;
 }
 
 void Collider::begin(const Object& object) {
@@ -123,6 +123,34 @@ void Collider::gather(const Box& region) {
     const Box box = other.body().box.moved(other.pos());
     if (overlap(region, box) && &other != mover_) obstacles_.push_back({.box = box, .firm = false, .body = true});
   });
+}
+
+// A plate that a body reaches past on both sides (a trapdoor or a door leaf that swung into it) is in its way, and no
+// floor: the body is pushed off it by the nearer way where it fits, to fall if nothing else holds it. Lifted onto the
+// plate's edge, it would stand on the top of a door.
+bool Collider::push_off_plates(Vec3& pos) const {
+  const Box body = box_.moved(pos);
+  for (const Obstacle& obstacle : obstacles_) {
+    if (!obstacle.firm || !overlap(body, obstacle.box)) continue;
+    for (const int axis : {0, 2}) {
+      const Box& plate = obstacle.box;
+      if (plate.max[axis] - plate.min[axis] > kShallow + kTouch || body.min[axis] >= plate.min[axis] - kTouch ||
+          body.max[axis] <= plate.max[axis] + kTouch)
+        continue;
+      std::optional<Vec3> pushed;
+      for (const double by : {plate.min[axis] - body.max[axis], plate.max[axis] - body.min[axis]}) {
+        Vec3 moved = pos;
+        moved[axis] += by;
+        if (fits(box_.moved(moved)) && (!pushed || std::abs(by) < std::abs((*pushed)[axis] - pos[axis])))
+          pushed = moved;
+      }
+      if (pushed) {
+        pos = *pushed;
+        return true;
+      }
+    }
+  }
+  return false;
 }
 
 // The floor is what ends no more than a node above the body's underside, or in the node of its position. A body that

@@ -15,7 +15,7 @@ struct Move {
 };
 
 // What holds a body up where it is: a node (or unloaded land), or another body.
-enum class Footing { none, node, body };
+enum class Underfoot { nothing, node, body };
 
 struct MoveResult {
   Vec3 pos;
@@ -37,8 +37,8 @@ class Collider {
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
 
   MoveResult move(const Object& object, const Move& move);
-  Footing footing(const Object& object);
-  bool stands(const Object& object) { return footing(object) != Footing::none; }
+  Underfoot underfoot(const Object& object);
+  bool stands(const Object& object) { return underfoot(object) != Underfoot::nothing; }
   bool fits(const Box& body) const;  // overlaps no node's box, nor unloaded land
 
   // How far from its position any box so far has reached, which is how much wider a search for boxes must be.
@@ -57,6 +57,7 @@ class Collider {
   template <typename Visit>
   void visit_nodes(const Box& region, Visit visit) const;
   void gather(const Box& region);
+  bool push_off_plates(Vec3& pos) const;
   void lift_out_of_floor(Vec3& pos);
   void fit_to_room(Vec3 pos);
   void advance(MoveResult& result, Vec3 by, const Move& move);

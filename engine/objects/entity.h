@@ -28,6 +28,9 @@ class Entity : public Object {
   // Whether its own step brings it to rest after something else has set it moving, as a cart does on its rails.
   // Nothing else stops a body that is not physical.
   virtual bool stops_itself() const { return false; }
+  // The way along which it carries a rider, as a vehicle: where room is too small for her to walk, she is let off
+  // along this line alone. It faces this way, unless its kind knows better.
+  virtual Vec3 heading() const { return {-std::sin(yaw_), 0, std::cos(yaw_)}; }
 
   // `static_data` is what the spawner passed or what static_data() gave; `away` is seconds spent in the map store.
   virtual void on_activate(std::string_view /*static_data*/, double /*away*/) {}

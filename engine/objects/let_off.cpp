@@ -10,7 +10,7 @@ constexpr double kTouch = 1e-7;  // boxes that overlap by less only touch
 // open side of a door's node is no way through it.
 constexpr double kCell = 0.5;
 constexpr std::size_t kMostCells = 4096;  // about five hundred nodes of room
-constexpr int kHighestClimb = 256;        // in cells, how far above its seat a rider with no way out may be put
+constexpr double kFarthest = 32;          // from the seat: a place further off is not near
 
 using Cell = NodePos;
 
@@ -28,9 +28,7 @@ bool overlap(const Box& a, const Box& b) {
   return true;
 }
 
-// Whether a cell lies in room that a rider goes through, walking or carried: room where a box of `probe`'s size, with
-// the cell in it, fits. That is her own size, but at most a node on a side, so that a tunnel one node high is a way
-// for her and a slit half a node high is none.
+// Whether a cell lies in room where a box of `probe`'s size, with the cell in it, fits.
 bool passable(const Collider& collider, Cell cell, Vec3 probe) {
   const Box box = cell_box(cell);
   if (!collider.fits(box)) return false;
@@ -67,10 +65,17 @@ std::vector<Vec3> spots_in(const Box& cell, const Box& body, Vec3 from) {
   return spots;
 }
 
+// Which horizontal axis a vehicle carries its rider along; both for a carrier that is no entity.
+std::optional<int> carried_along(const Object& vehicle) {
+  if (vehicle.is_player()) return std::nullopt;
+  const Vec3 heading = static_cast<const Entity&>(vehicle).heading();
+  return std::abs(heading.x) >= std::abs(heading.z) ? 0 : 2;
+}
+
 }  // namespace
 
-std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids, const Object& rider,
-                                    const Box& carrier) {
+std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& footing, const Grid& solids,
+                                    const Object& rider, const Object& vehicle) {
   const Box& body = rider.body().box;
   const Vec3 from = rider.pos();
   const Vec3 margin{collider.reach(), collider.reach(), collider.reach()};
@@ -83,43 +88,62 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids
     });
     return clear;
   };
-  if (clear(from)) return std::nullopt;
+  const auto stands = [&](Vec3 pos) { return clear(pos) && footing.stands_unhurt(body, pos); };
+  if (stands(from)) return from;
 
   // Out from the vehicle a layer of cells at a time, so that what is nearest is so along the way there, and not across
   // a roof or a wall, nor through a gap too small for her; within the first layer that has room, the place nearest the
-  // seat.
+  // seat. She goes through room where she could walk, and through room that is big enough only for the vehicle to
+  // carry her (a tunnel one node high) only along the way it goes, from where she sits: not sideways through a hole in
+  // the tunnel's wall into the room behind it.
+  Vec3 walking, carried;
+  for (int axis = 0; axis < 3; ++axis) {
+    walking[axis] = std::max(body.max[axis] - body.min[axis], kCell);
+    carried[axis] = std::clamp(body.max[axis] - body.min[axis], kCell, 1.0);
+  }
+  const std::optional<int> along = carried_along(vehicle);
   std::unordered_set<Cell, NodePosHash> seen;
-  std::vector<Cell> layer, next;
-  Vec3 probe;
-  for (int axis = 0; axis < 3; ++axis) probe[axis] = std::clamp(body.max[axis] - body.min[axis], kCell, 1.0);
-  const auto reach = [&](Cell cell) {
-    if (seen.size() < kMostCells && seen.insert(cell).second && passable(collider, cell, probe)) next.push_back(cell);
+  struct Reached {
+    Cell cell;
+    bool walks;  // she could walk here; else only the vehicle could carry her here
   };
+  std::vector<Reached> layer, next;
+  std::size_t looked_at = 0;
+  const auto reach = [&](Cell cell, bool walking_only) {
+    if (seen.size() >= kMostCells || looked_at >= 4 * kMostCells || seen.contains(cell)) return;
+    const Box box = cell_box(cell);
+    if (distance((box.min + box.max) * 0.5, from) > kFarthest) return;
+    ++looked_at;
+    const bool walks = passable(collider, cell, walking);
+    if (walks || (!walking_only && passable(collider, cell, carried))) {
+      seen.insert(cell);
+      next.push_back({cell, walks});
+    }
+  };
+  const Box carrier = vehicle.body().box.moved(vehicle.pos());
   for (const Cell cell :
        Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
-    reach(cell);
+    reach(cell, false);
 
   std::optional<Vec3> nearest;
   while (!nearest && !next.empty()) {
     layer = std::exchange(next, {});
-    for (const Cell cell : layer) {
-      for (const Vec3 spot : spots_in(cell_box(cell), body, from)) {
+    for (const Reached& reached : layer) {
+      for (const Vec3 spot : spots_in(cell_box(reached.cell), body, from)) {
         if (nearest && distance(spot, from) >= distance(*nearest, from)) break;
-        if (clear(spot)) nearest = spot;
+        if (stands(spot)) nearest = spot;
       }
       for (int axis = 0; axis < 3; ++axis)
         for (const int way : {-1, 1}) {
-          Cell beyond = cell;
+          Cell beyond = reached.cell;
           beyond[axis] += way;
-          reach(beyond);
+          const bool on_the_way = axis == 1 || !along || axis == *along;
+          reach(beyond, reached.walks || !on_the_way);
         }
     }
   }
-  // Sealed in, or with no way out near (a tunnel long and one node high): over the roof, rather than inside it.
-  for (int up = 1; !nearest && up <= kHighestClimb; ++up) {
-    const Vec3 spot{from.x, (std::floor(from.y / kCell) + up) * kCell, from.z};
-    if (clear(spot)) nearest = spot;
-  }
+  // With no such place near, she stays where she is, if she fits there.
+  if (!nearest && clear(from)) return from;
   return nearest;
 }
 

@@ -1,17 +1,20 @@
 #pragma once
 
 #include "engine/objects/collider.h"
+#include "engine/objects/entity.h"
+#include "engine/objects/footing.h"
 
 namespace hollowdeep {
 
-// Where a rider who leaves a vehicle is put: the nearest place where its body fits, clear of nodes and of solid
-// objects, the vehicle included. A vehicle may carry its rider where a walking body has no room (a cart along a
-// tunnel one node high, a boat under a low bridge), so the search goes out from the room that the vehicle takes up,
-// `carrier`, through open room alone, half a node at a time: it reaches the tunnel's mouth, not the top of the hill
-// above it, nor the far side of a wall or a shut door. Only where that room holds no such place, or too much room to
-// search, is it put on the first place above its seat where it fits. Nothing when it already fits where it is, or when
-// no such place lies near.
-std::optional<Vec3> room_to_let_off(const Collider& collider, const Grid& solids, const Object& rider,
-                                    const Box& carrier);
+// Where a rider who leaves a vehicle is put: the nearest place where her body fits, clear of nodes and of solid
+// objects, the vehicle included, and where she stands unhurt (`Footing`). A vehicle may carry its rider where a
+// walking body has no room (a cart along a tunnel one node high, a boat under a low bridge), so the search goes out
+// from the room that the vehicle takes up through open room alone, half a node at a time: room where she could walk,
+// and room that only the vehicle could carry her through along its heading. It reaches the tunnel's mouth, not the
+// top of the hill above it, nor the far side of a wall, a shut door or a hole in the tunnel's side. Her own position
+// where she stands unhurt there, or where she fits there and no such place lies near; nothing where she fits nowhere
+// near, and then she stays on her seat.
+std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& footing, const Grid& solids,
+                                    const Object& rider, const Object& vehicle);
 
 }  // namespace hollowdeep

@@ -118,6 +118,10 @@ Entity* Objects::spawn(std::string_view name, Vec3 pos, std::string_view static_
 
 Object* Objects::find(ObjectId id) const { return state_->scene.find(id); }
 
+bool Objects::has_room_to_get_off(const Object& rider) const { return state_->scene.has_room_to_get_off(rider); }
+
+Footing& Objects::footing() { return state_->scene.footing; }
+
 Player* Objects::player(std::string_view name) const {
   for (Player* player : state_->scene.players())
     if (player->name() == name) return player;

@@ -5,6 +5,7 @@
 #include "engine/base/events.h"
 #include "engine/map/map.h"
 #include "engine/objects/entity.h"
+#include "engine/objects/footing.h"
 #include "engine/objects/player.h"
 
 namespace hollowdeep {
@@ -41,6 +42,10 @@ class Objects {
   Entity* spawn(std::string_view name, Vec3 pos, std::string_view static_data = {});
 
   Object* find(ObjectId id) const;
+  // Whether a rider who gets off now has a place to go to, or room where it sits. Where it has neither, it stays on.
+  bool has_room_to_get_off(const Object& rider) const;
+  // Where bodies stand unhurt; the game says through it what hurts by touch.
+  Footing& footing();
   Player* player(ObjectId id) const { return as_player(find(id)); }
   Player* player(std::string_view name) const;
   std::vector<Player*> players() const;   // in join order

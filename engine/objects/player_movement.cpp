@@ -102,7 +102,7 @@ bool Player::held_within(double depth) const {
 }
 
 bool Player::stands_on_a_node() const {
-  return scene_ && scene_->map.is_loaded(node_at(pos_)) && scene_->collider.footing(*this) == Footing::node;
+  return scene_ && scene_->map.is_loaded(node_at(pos_)) && scene_->collider.underfoot(*this) == Underfoot::node;
 }
 
 void Player::land() {

@@ -35,6 +35,7 @@ Scene::Scene(Map& map, Database& database, const Clock& clock, const EventSink& 
       log(log),
       server(std::move(server)),
       collider(map, solids_),
+      footing(map),
       shelves(database, clock, log) {}
 
 Scene::~Scene() = default;
@@ -164,7 +165,13 @@ void Scene::let_off(Object& rider) {
 Vec3 Scene::where_let_off(const Object& rider) const {
   const Object* vehicle = rider.parent_;
   if (!vehicle || !rider.is_player()) return rider.pos_;
-  return room_to_let_off(collider, solids_, rider, vehicle->body_.box.moved(vehicle->pos_)).value_or(rider.pos_);
+  return room_to_let_off(collider, footing, solids_, rider, *vehicle).value_or(rider.pos_);
+}
+
+bool Scene::has_room_to_get_off(const Object& rider) const {
+  const Object* vehicle = rider.parent_;
+  if (!vehicle || !rider.is_player()) return true;
+  return room_to_let_off(collider, footing, solids_, rider, *vehicle).has_value();
 }
 
 void Scene::wake(Object& object) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "engine/objects/collider.h"
+#include "engine/objects/footing.h"
 #include "engine/objects/objects.h"
 #include "engine/objects/shelves.h"
 
@@ -29,9 +30,10 @@ class Scene {
   void set_body(Object& object, const Body& body);
   void set_parent(Object& object, Object* parent);
   // Takes a rider off its vehicle, for any reason. A player who has no room where it sat is put at the nearest place
-  // where it fits.
+  // where it fits and stands unhurt; where none lies near, it stays where it sat.
   void let_off(Object& rider);
-  Vec3 where_let_off(const Object& rider) const;  // where a player who rides now would be let off
+  Vec3 where_let_off(const Object& rider) const;        // where a player who rides now would be let off
+  bool has_room_to_get_off(const Object& rider) const;  // false where it would stay where it sat, with no room there
 
   void wake(Object& object);  // has the next step look at an entity again
   void wake_near(const Area& area);
@@ -42,6 +44,7 @@ class Scene {
   const Log& log;
   const Objects::Server server;
   Collider collider;
+  Footing footing;
   Shelves shelves;
 
  private:

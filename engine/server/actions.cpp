@@ -116,6 +116,7 @@ ItemEntity* spawn_item(Engine& engine, Vec3 pos, const ItemStack& stack) {
 }
 
 void blast_node(Engine& engine, NodePos pos) {
+  if (withstands_blast(engine.map, pos)) return;
   spill_lists(engine, pos, engine.map.read_meta(pos));
   engine.actions.remove_node(pos);
 }
@@ -142,6 +143,7 @@ Actions builtin_actions(Engine& engine) {
       .place_node = bound(place_node),
       .rotate_and_place = bound(rotate_and_place),
       .may_place = [](Player&, NodePos) { return true; },
+      .may_alter = [](Player&, NodePos) { return true; },
       .remove_node = [&engine](NodePos pos) { engine.map.set(pos, Node{kAir}); },
       .blast_node = bound(blast_node),
       .spawn_item = bound(spawn_item),
@@ -149,6 +151,16 @@ Actions builtin_actions(Engine& engine) {
                                   std::string_view target) { engine.items.add_alias(alias, target); },
       .item_eat = bound(item_eat),
   };
+}
+
+bool withstands_blast(const Map& map, NodePos pos) {
+  const NodeDef& def = map.def(pos);
+  if (def.withstands_blasts) return true;
+  if (!def.inventory.guarded) return false;
+  const auto holds_an_item = [](const Inventory::List& list) {
+    return !std::ranges::all_of(list.slots, &ItemStack::empty);
+  };
+  return std::ranges::any_of(map.read_meta(pos).inventory().lists(), holds_an_item);
 }
 
 void spill_lists(Engine& engine, NodePos pos, const NodeMeta& meta) {

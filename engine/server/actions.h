@@ -6,6 +6,7 @@ namespace hollowdeep {
 
 class Engine;
 class ItemEntity;
+class Map;
 class NodeMeta;
 class Object;
 class Player;
@@ -32,14 +33,22 @@ struct Actions {
   ItemAction rotate_and_place;
 
   // Whether a player may put a node at `pos`. place_node and rotate_and_place ask here, and so must every item that
-  // sets its nodes itself; where it answers false nothing is placed and the stack stays as it was. A game that
-  // refuses says why in the player's `quiet_outcome`. The engine lets anyone place anywhere.
+  // sets its nodes itself, for each node that it sets (may_place_all); where it answers false nothing is placed and
+  // the stack stays as it was. A game that refuses says why in the player's `quiet_outcome`. The engine lets anyone
+  // place anywhere.
   std::function<bool(Player& placer, NodePos pos)> may_place;
+
+  // Whether a player may change the node at `pos` by what an item does to it other than placing: a hoe tills, a
+  // bucket scoops, fertiliser makes a plant grow. Every such item asks here for the node that it works on before it
+  // changes anything; where it answers false nothing changes and the stack stays as it was. A game that refuses says
+  // why in the player's `quiet_outcome`. The engine lets anyone change anything.
+  std::function<bool(Player& user, NodePos pos)> may_alter;
 
   std::function<void(NodePos pos)> remove_node;
 
   // Removes a node as a blast does, with nobody to dig it: what its inventory lists hold spills where it stood, as a
-  // dug container spills it, and the node goes through remove_node. What the node itself drops is the blast's rule.
+  // dug container spills it, and the node goes through remove_node. What the node itself drops is the blast's rule,
+  // which asks withstands_blast() first. A node that withstands the blast stays as it is, with all that it holds.
   std::function<void(NodePos pos)> blast_node;
   std::function<ItemEntity*(Vec3 pos, const ItemStack& stack)> spawn_item;
   std::function<void(std::string_view alias, std::string_view target)> register_alias;
@@ -49,6 +58,19 @@ struct Actions {
 };
 
 Actions builtin_actions(Engine& engine);
+
+// Whether every blast must leave the node as it is: one that withstands blasts whatever it holds, or one whose lists
+// are guarded while any of them holds an item. Every blast that removes nodes asks here.
+bool withstands_blast(const Map& map, NodePos pos);
+
+// Whether may_place lets the player put a node into every one of these cells. It asks them in turn and stops at the
+// first that it refuses, whose reason is the one that the player is told.
+template <class Cells>
+bool may_place_all(const Actions& actions, Player& placer, const Cells& cells) {
+  for (const NodePos pos : cells)
+    if (!actions.may_place(placer, pos)) return false;
+  return true;
+}
 
 // Scatters every stack of the meta's inventory lists around the middle of the node, as dropped items.
 void spill_lists(Engine& engine, NodePos pos, const NodeMeta& meta);

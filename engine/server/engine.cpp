@@ -39,9 +39,7 @@ Objects::Server server_for_objects(Engine& engine) {
 
 Engine::Store::Store(WorldFolder& folder, const WorldOptions& options, const Log& log) : database(folder) {
   // Before anything reads a file, and without touching one: the start's commit puts them in place.
-  for (const std::string& name : restage_file_copies(folder, database))
-    log.print(cat(folder.path_of(name), " changed after world.sqlite last saved it, and is kept as it is; what ",
-                  "world.sqlite held for it is kept as ", kept_aside(name)));
+  for (const FileSetAside& file : restage_file_copies(folder, database)) log.print(what_the_start_did(folder, file));
   if (const auto stored = read_world_record(database))
     world = *stored;
   else

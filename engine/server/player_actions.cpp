@@ -76,8 +76,11 @@ double PlayerActions::dig(NodePos pos) {
   }
 
   punch(Pointed::at_node(pos));
-  // The punch may have changed the node.
-  if (may_interact() && time_to_dig()) {
+  if (!may_interact()) {
+    player_.quiet_outcome = player_.hp() > 0
+                                ? cat("digging needs the privilege interact, which ", player_.name(), " lacks")
+                                : "the dead dig nothing";
+  } else if (time_to_dig()) {  // the punch may have changed the node
     const NodeDef& def = engine_.map.def(pos);
     player_.quiet_outcome.clear();  // what the punch did quietly is the dig's to tell now
     engine_.dig(pos, &player_);

@@ -5,6 +5,7 @@
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstring>
 #include <filesystem>
 #include <map>
 #include <set>
@@ -76,29 +77,52 @@ void remove_files(const std::vector<std::string>& paths) {
   for (const std::string& path : paths) std::filesystem::remove(path, ignored);
 }
 
-// A database reached through a link may be reached from another folder as well, where the folder's own lock does not
-// reach, so the file is locked too. The lock is held for as long as SQLite has the file open: closing a descriptor of
-// it earlier would drop the locks that SQLite holds on it. A file that is not there yet, or is no file, takes none.
+// A database reached through a link, or a hard link, may be reached from another folder as well, where the folder's
+// own lock does not reach, so the file is locked too, from the moment it is made: a copy of a folder that takes the
+// link is refused in a new world's first run as in any later one. The lock is held for as long as SQLite has the file
+// open: closing a descriptor of it earlier would drop the locks that SQLite holds on it.
 class DatabaseLock {
  public:
+  // Of the file that is there now. One that is not there yet takes its lock when make_locked() makes it; one that is no
+  // file takes none, and the start refuses it.
   explicit DatabaseLock(const std::string& path) {
     std::error_code ignored;
     if (path.empty() || !std::filesystem::is_regular_file(path, ignored)) return;
-    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (descriptor < 0) return;
-    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
-      ::close(descriptor);
-      throw StorageError(cat("the world's database ", path, " is in use by another process"));
-    }
-    descriptor_ = descriptor;
+    take(path, ::open(path.c_str(), O_RDONLY | O_CLOEXEC));
   }
   DatabaseLock(DatabaseLock&& other) noexcept : descriptor_(std::exchange(other.descriptor_, -1)) {}
   DatabaseLock& operator=(DatabaseLock&&) = delete;
-  ~DatabaseLock() {
-    if (descriptor_ >= 0) ::close(descriptor_);
+  ~DatabaseLock() { release(); }
+
+  bool held() const { return descriptor_ >= 0; }
+
+  // Makes the empty file that SQLite then takes for a new database, and locks it before SQLite or anyone else can open
+  // it. A file that another process made since the start looked is that process's: it is refused, and left alone.
+  void make_locked(const std::string& path) {
+    const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+    if (descriptor < 0 && errno == EEXIST) throw in_use(path);
+    if (descriptor < 0) throw StorageError(cat("cannot make the world's database ", path, ": ", std::strerror(errno)));
+    take(path, descriptor);
+  }
+
+  void release() {
+    if (descriptor_ >= 0) ::close(std::exchange(descriptor_, -1));
   }
 
  private:
+  static StorageError in_use(const std::string& path) {
+    return StorageError(cat("the world's database ", path, " is in use by another process"));
+  }
+
+  void take(const std::string& path, int descriptor) {
+    if (descriptor < 0) return;
+    if (::flock(descriptor, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) {
+      ::close(descriptor);
+      throw in_use(path);
+    }
+    descriptor_ = descriptor;
+  }
+
   int descriptor_ = -1;
 };
 
@@ -131,6 +155,8 @@ struct Database::State {
   void commit(Writes&& writes) {
     if (writing) return writing->transaction(writes);
     const std::vector<std::string> missing = path.empty() ? std::vector<std::string>() : missing_files_of(path);
+    const bool makes_the_file = !path.empty() && !lock.held();
+    if (makes_the_file) lock.make_locked(path);
     reading.reset();
     try {
       SqlConnection& sql = writing.emplace(path);
@@ -146,6 +172,8 @@ struct Database::State {
     } catch (...) {
       writing.reset();
       remove_files(missing);
+      // Only once the file is gone, so that no other process takes the lock of a file that is about to go.
+      if (makes_the_file) lock.release();
       read_as_it_stands();
       throw;
     }

@@ -12,8 +12,9 @@ namespace hollowdeep {
 namespace {
 
 constexpr std::string_view kKind = "file";
-// By file, the fingerprints of the files that saves replaced while the world ran, oldest first, a line each. A file
-// older than its copy by more saves than are kept is taken for one written by hand, and so is still not lost.
+// By file, the fingerprints of the files that saves replaced, oldest first, a line each. They outlive the run, so that
+// a file from before a restart is still known. Of a file older than its copy by more saves than are kept, the start
+// cannot tell whether it is one of those or one written by hand.
 constexpr std::string_view kReplacedKind = "file replaced";
 constexpr std::size_t kReplacedKept = 200;
 constexpr std::string_view kHeader = "replaces ";
@@ -60,37 +61,57 @@ std::vector<std::string> replaced_files(const Database& database, std::string_vi
   return record ? split(*record, '\n') : std::vector<std::string>();
 }
 
-void drop_copy(Database& database, std::string_view name) {
-  database.erase_record(kKind, name);
-  database.erase_record(kReplacedKind, name);
+void remember_replaced(Database& database, std::string_view name, const std::string& replaced_file) {
+  if (replaced_file == kNoFile || replaced_file == kUnreadable) return;
+  std::vector<std::string> replaced = replaced_files(database, name);
+  if (!replaced.empty() && replaced.back() == replaced_file) return;
+  replaced.push_back(replaced_file);
+  if (replaced.size() > kReplacedKept) replaced.erase(replaced.begin(), replaced.end() - kReplacedKept);
+  database.write_record(kReplacedKind, name, join(replaced, "\n"));
 }
 
 }  // namespace
 
 std::string kept_aside(std::string_view name) { return cat(name, ".saved"); }
+std::string kept_as_found(std::string_view name) { return cat(name, ".found"); }
+
+std::string what_the_start_did(const WorldFolder& folder, const FileSetAside& file) {
+  const std::string path = folder.path_of(file.name), database = folder.path_of(Database::kFileName);
+  if (file.newer)
+    return cat(path, " changed after ", Database::kFileName, " last saved it, and is kept as it is; what ",
+               Database::kFileName, " held for it is kept as ", kept_aside(file.name));
+  const std::string found = folder.path_of(kept_as_found(file.name));
+  return cat(
+      path, " differs from the copy of it that ", database,
+      " holds, and the start cannot tell which is newer: the database remembers only the last ", kReplacedKept,
+      " files that its saves replaced. The world starts with the database's copy, as the rest of the world is of "
+      "its moment, and keeps the file as it was as ",
+      found, ". To start with that file instead, quit and move ", found, " in place of ", path);
+}
 
 void carry_staged_files(WorldFolder& folder, Database& database) {
-  for (const std::string& name : folder.take_written_at_once()) drop_copy(database, name);
+  // The file written at once took the place of what its copy holds, which a save wrote.
+  for (const std::string& name : folder.take_written_at_once()) {
+    const std::optional<std::string> record = database.read_record(kKind, name);
+    if (!record) continue;
+    if (const std::optional<FileCopy> copy = parse_copy(*record))
+      remember_replaced(database, name, fingerprint(std::string(copy->content)));
+    database.erase_record(kKind, name);
+  }
   for (const auto& [name, content] : folder.staged()) {
     const std::string in_place = fingerprint_in_place(folder, name);
     database.write_record(kKind, name, cat(kHeader, in_place, "\n", content));
-    if (in_place == kNoFile || in_place == kUnreadable) continue;
-    std::vector<std::string> replaced = replaced_files(database, name);
-    if (!replaced.empty() && replaced.back() == in_place) continue;
-    replaced.push_back(in_place);
-    if (replaced.size() > kReplacedKept) replaced.erase(replaced.begin(), replaced.end() - kReplacedKept);
-    database.write_record(kReplacedKind, name, join(replaced, "\n"));
+    remember_replaced(database, name, in_place);
   }
 }
 
 void drop_file_copies(const WorldFolder& folder, Database& database) {
-  for (const std::string_view kind : {kKind, kReplacedKind})
-    for (const std::string& name : database.record_keys(kind))
-      if (!folder.staged().contains(name)) drop_copy(database, name);
+  for (const std::string& name : database.record_keys(kKind))
+    if (!folder.staged().contains(name)) database.erase_record(kKind, name);
 }
 
-std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& database) {
-  std::vector<std::string> newer;
+std::vector<FileSetAside> restage_file_copies(WorldFolder& folder, Database& database) {
+  std::vector<FileSetAside> set_aside;
   for (const std::string& name : database.record_keys(kKind)) {
     const auto damaged = [&] {
       return StorageError(cat(folder.path_of("world.sqlite"), ": the copy of ", name, " is damaged"));
@@ -101,24 +122,29 @@ std::vector<std::string> restage_file_copies(WorldFolder& folder, Database& data
 
     const std::optional<std::string> in_place = folder.read_in_place(name);
     if (in_place == copy->content) {
-      drop_copy(database, name);
+      database.erase_record(kKind, name);
       continue;
     }
     // A file that went missing, or that could not be read at the save, was written by nobody since; nor was one that a
     // save replaced, as in a copy of the folder whose files were taken before its database.
-    const auto was_replaced = [&] {
-      const std::string seen = fingerprint(in_place);
-      return seen == copy->replaces || std::ranges::count(replaced_files(database, name), seen) > 0;
-    };
-    const bool is_newer = in_place && copy->replaces != kUnreadable && !was_replaced();
-    if (folder.stage(is_newer ? kept_aside(name) : name, copy->content))  // a name that leads outside the folder
-      throw damaged();
-    if (is_newer) {
-      drop_copy(database, name);
-      newer.push_back(name);
+    const std::vector<std::string> replaced = replaced_files(database, name);
+    const std::string seen = fingerprint(in_place);
+    const bool was_replaced = seen == copy->replaces || std::ranges::count(replaced, seen) > 0;
+    if (!in_place || copy->replaces == kUnreadable || was_replaced) {
+      if (folder.stage(name, copy->content)) throw damaged();  // a name that leads outside the folder
+      continue;
     }
+    // Once the database has let go of the oldest of the files that its saves replaced, this may be one of them.
+    const bool forgot_some = replaced.size() >= kReplacedKept;
+    const FileSetAside found{.name = name, .newer = !forgot_some};
+    const bool staged = found.newer
+                            ? !folder.stage(kept_aside(name), copy->content)
+                            : !folder.stage(kept_as_found(name), *in_place) && !folder.stage(name, copy->content);
+    if (!staged) throw damaged();
+    if (found.newer) database.erase_record(kKind, name);
+    set_aside.push_back(found);
   }
-  return newer;
+  return set_aside;
 }
 
 }  // namespace hollowdeep

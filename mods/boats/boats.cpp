@@ -2,6 +2,7 @@
 
 #include "mods/default/crafting/item_rows.h"
 #include "mods/default/functions/numbers.h"
+#include "mods/default/player/getting_off.h"
 
 namespace hollowdeep::boats {
 namespace {
@@ -16,7 +17,7 @@ bool is_water(const Map& map, Vec3 pos) { return map.def(node_at(pos)).groups["w
 
 class Boat final : public Entity {
  public:
-  explicit Boat(Engine& engine) : engine_(engine) {
+  Boat(Engine& engine, const Default& default_) : engine_(engine), default_(default_) {
     set_body({.box = {{-0.6, -0.4, -0.6}, {0.6, 0.3, 0.6}}, .physical = true});
     appearance = {.visual = "mesh", .mesh = "boat.x", .textures = {"blocks_woods_common.png"}};
     armour_groups = {{"immortal", 1}};
@@ -28,6 +29,7 @@ class Boat final : public Entity {
   void on_rightclick(Player& clicker) override {
     const Player* seated = rower();
     if (seated == &clicker) {
+      if (!may_get_off(default_, clicker)) return;
       driver_ = {};
       clicker.detach();
     } else if (!seated) {
@@ -36,6 +38,9 @@ class Boat final : public Entity {
       set_yaw(clicker.look_yaw());
     }
   }
+
+  // It rows along (cos yaw, sin yaw), across the way that the engine takes it to face.
+  Vec3 heading() const override { return {std::cos(yaw()), 0, std::sin(yaw())}; }
 
   void on_punch(const Punch& punch) override {
     remove();
@@ -91,14 +96,15 @@ class Boat final : public Entity {
   }
 
   Engine& engine_;
+  const Default& default_;
   ObjectId driver_;
   double v_ = 0;  // along the heading; negative when backing
 };
 
 }  // namespace
 
-Boats::Boats(Engine& engine, Default&) {
-  engine.objects.register_entity<Boat>(kBoat, engine);
+Boats::Boats(Engine& engine, Default& default_) {
+  engine.objects.register_entity<Boat>(kBoat, engine, default_);
 
   ItemDef item = item_from({kBoat, "Boat", "boat_inventory.png"});
   item.wield_image = "boat_wield.png";

@@ -10,48 +10,21 @@ constexpr NodeRow kBedrock{"exploration:bedrock", "Fake bedrock", {"blocks_bedro
 constexpr Heights kBands[] = {{-64, -60},     {-1004, -1000}, {-2004, -2000},
                               {-5004, -5000}, {-8004, -8000}, {-16004, -16000}};
 constexpr double kDensity = 0.8;  // above a band's lowest layer, which is always full
-constexpr double kDelay = 10;
 
-class BarrierJobs {
- public:
-  explicit BarrierJobs(Engine& engine) : engine_(engine) {}
-
-  void plan(const Chunk& chunk) {
-    for (const Heights band : kBands) {
-      const Area slab = chunk.area.clipped_to({{-kMapLimit, band.min, -kMapLimit}, {kMapLimit, band.max, kMapLimit}});
-      if (slab.empty()) continue;
-      pending_.push_back({slab, band.min, mix_seed(chunk.seed, band.min)});
-      engine_.after(kDelay, [this] { run_oldest(); });
-    }
+// The chunk's blocks are not saved before its hooks have run, so a chunk is never stored without its layers, whenever
+// the world stops. The draws follow from the chunk and the band, so the layer does not depend on what was made before.
+void lay_barriers(Engine& engine, const Chunk& chunk) {
+  const Node bedrock = engine.items.node(kBedrock.id);
+  for (const Heights band : kBands) {
+    const Area slab = chunk.area.clipped_to({{-kMapLimit, band.min, -kMapLimit}, {kMapLimit, band.max, kMapLimit}});
+    if (slab.empty()) continue;
+    VoxelBuffer buffer(engine.map, slab);
+    Random random(mix_seed(chunk.seed, band.min));
+    for (const NodePos pos : slab)
+      if (random.chance(kDensity) || pos.y == band.min) buffer[pos] = bedrock;
+    buffer.write_to(engine.map);
   }
-
-  void finish() {
-    while (!pending_.empty()) run_oldest();
-  }
-
- private:
-  struct Job {
-    Area slab;
-    int floor;
-    std::uint64_t seed;  // of the chunk and the band, so that the layer does not depend on what was made before
-  };
-
-  void run_oldest() {
-    if (pending_.empty()) return;
-    const Job job = pending_.front();
-    pending_.pop_front();
-
-    const Node bedrock = engine_.items.node(kBedrock.id);
-    VoxelBuffer buffer(engine_.map, job.slab);
-    Random random(job.seed);
-    for (const NodePos pos : job.slab)
-      if (random.chance(kDensity) || pos.y == job.floor) buffer[pos] = bedrock;
-    buffer.write_to(engine_.map);
-  }
-
-  Engine& engine_;
-  std::deque<Job> pending_;
-};
+}
 
 }  // namespace
 
@@ -60,9 +33,7 @@ void register_barriers(Engine& engine) {
   bedrock.light_passes = bedrock.sunlight_propagates = true;
   register_node(engine, bedrock);
 
-  const auto jobs = std::make_shared<BarrierJobs>(engine);
-  engine.mapgen.on_generated([jobs](const Chunk& chunk) { jobs->plan(chunk); });
-  engine.hooks.shutdown.add([jobs] { jobs->finish(); });
+  engine.mapgen.on_generated([&engine](const Chunk& chunk) { lay_barriers(engine, chunk); });
 }
 
 }  // namespace hollowdeep::exploration

@@ -47,17 +47,27 @@ void register_gourds(Engine& engine) {
   engine.actions.register_alias("farming:jack_o_lantern_1", "farming:pumpkin_plant_1");
 }
 
-bool fertilize(Engine& engine, ItemStack& stack, const Pointed& pointed) {
-  const bool grew = pointed.is_node() && (grow_crop(engine.map, pointed.under) || grow_sapling(engine, pointed.under));
+// Fertiliser feeds unripe crops and saplings. True where it took the click: the plant grew, or the user may not
+// change it.
+bool fertilize(Engine& engine, ItemStack& stack, Player& user, const Pointed& pointed) {
+  if (!pointed.is_node()) return false;
+  const NodePos plant = pointed.under;
+  const Groups& groups = engine.map.def(plant).groups;
+  if (!groups["growing"] && !groups["sapling"]) return false;
+  if (!engine.actions.may_alter(user, plant)) return true;
+
+  const bool grew = grow_crop(engine.map, plant) || grow_sapling(engine, plant);
   if (grew) stack.take();
   return grew;
 }
 
 void register_fertilizer(Engine& engine) {
   ItemDef def = item_from({"farming:fertilizer", "Fertilizer", "farming_fertilizer.png"});
-  def.on_use = [&engine](ItemStack& stack, Player&, const Pointed& pointed) { fertilize(engine, stack, pointed); };
+  def.on_use = [&engine](ItemStack& stack, Player& user, const Pointed& pointed) {
+    fertilize(engine, stack, user, pointed);
+  };
   def.on_place = [&engine](ItemStack& stack, Player& user, const Pointed& pointed) {
-    if (!fertilize(engine, stack, pointed)) engine.actions.place_item(stack, user, pointed);
+    if (!fertilize(engine, stack, user, pointed)) engine.actions.place_item(stack, user, pointed);
   };
   register_item(engine, def);
 }

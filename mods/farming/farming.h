@@ -18,8 +18,8 @@ class Hoes {
   Hoes(Engine& engine, Default& default_);
 };
 
-// Tills the node that is pointed at, if it is of group `soil` 1 and has air above it.
-bool create_soil(Engine& engine, const Pointed& pointed);
+// Tills the node that is pointed at, if it is of group `soil` 1 and has air above it and the user may change it.
+bool create_soil(Engine& engine, Player& user, const Pointed& pointed);
 
 // A sapling that grows on one of the soils (ids and "group:" patterns) into a structure file of the base unit
 // ("rubber_tree.gxs"): in time, or at once with fertilizer.

@@ -27,7 +27,7 @@ constexpr Material kMaterials[] = {
 Hoes::Hoes(Engine& engine, Default& default_) {
   const DigRatings ratings(default_);
   const auto till = [&engine](ItemStack&, Player& user, const Pointed& pointed) {
-    if (create_soil(engine, pointed)) return wear_wielded(engine, user);
+    if (create_soil(engine, user, pointed)) return wear_wielded(engine, user);
     if (pointed.is_node() && engine.map.get(pointed.under.above()).id != kAir &&
         engine.map.def(pointed.under).groups["soil"] == kUntilled)
       user.quiet_outcome = cat("only soil with air above it is tilled; ", engine.map.name(pointed.under.above()),

@@ -38,10 +38,11 @@ void register_soil(Engine& engine) {
       {.nodes = {std::string(kDry), std::string(kWet)}, .interval = 10, .chance = 2, .action = follow_water});
 }
 
-bool create_soil(Engine& engine, const Pointed& pointed) {
+bool create_soil(Engine& engine, Player& user, const Pointed& pointed) {
   Map& map = engine.map;
   const NodePos pos = pointed.under;
   if (!pointed.is_node() || map.def(pos).groups["soil"] != kUntilled || map.get(pos.above()).id != kAir) return false;
+  if (!engine.actions.may_alter(user, pos)) return false;
 
   map.set(pos, kDry);
   engine.effects.play({.name = "default_dig_crumbly", .pos = pos, .gain = 0.5});

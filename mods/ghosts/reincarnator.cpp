@@ -5,6 +5,7 @@
 #include "mods/default/forms/node_screen.h"
 #include "mods/default/forms/pieces.h"
 #include "mods/default/functions/ghostly_block.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/ghosts/ghost_life.h"
 #include "mods/ghosts/ghost_loop.h"
 #include "mods/ghosts/ghost_store.h"
@@ -107,6 +108,8 @@ void reincarnate(Default& d, Player& player, NodePos pos) {
 void register_reincarnator(Default& d, const PlayerFlags& choosing) {
   Engine& engine = d.engine;
   NodeDef def = node_from(kReincarnator);
+  // What the guard keeps from players' hands no blast takes either.
+  def.withstands_blasts = true;
   def.on_construct = [&map = engine.map](NodePos pos) {
     map.inventory(pos).set_size(kChargeSlot, 1);
     map.meta(pos).set(kCharge, "0");
@@ -118,6 +121,8 @@ void register_reincarnator(Default& d, const PlayerFlags& choosing) {
     map.start_timer(pos, kViewedPeriod);
   };
   def.on_timer = [&engine, &choosing](NodePos pos, double) { return refresh_screen(engine, choosing, pos); };
+  // Its charge and the structure around it hold only where it stands, as a chest's items do.
+  def.extras.set(StaysPut{});
   register_node(engine, def);
 }
 

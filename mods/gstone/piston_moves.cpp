@@ -1,6 +1,8 @@
 #include "mods/gstone/piston_moves.h"
 
+#include "mods/default/default.h"
 #include "mods/default/functions/on_moved.h"
+#include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep::gstone {
 namespace {
@@ -64,7 +66,8 @@ void break_off(Engine& engine, const NodeDef& def, NodePos pos, NodePos directio
 
 }  // namespace
 
-bool push_row(Engine& engine, NodePos front, NodePos direction, Node pusher) {
+bool push_row(const Default& default_, NodePos front, NodePos direction, Node pusher) {
+  Engine& engine = default_.engine;
   Map& map = engine.map;
   std::vector<Cargo> row;
   NodePos end = front;
@@ -73,6 +76,9 @@ bool push_row(Engine& engine, NodePos front, NodePos direction, Node pusher) {
     if (breaks_off(map.def(end))) break;
     row.push_back(lift(map, end));
   }
+  // The pusher takes the front cell and the row moves on up to `end`, where what breaks off leaves only an item.
+  for (NodePos at = front; at != end + direction; at += direction)
+    if (reincarnator_forbids_setting(default_, at)) return false;
   const NodeDef& broken = map.def(end);
 
   for (NodePos at = front; at != end; at += direction) spare_removal_actions(map, at);
@@ -82,9 +88,10 @@ bool push_row(Engine& engine, NodePos front, NodePos direction, Node pusher) {
   return true;
 }
 
-void pull_node(Engine& engine, NodePos from, NodePos to) {
+void pull_node(const Default& default_, NodePos from, NodePos to) {
+  Engine& engine = default_.engine;
   Map& map = engine.map;
-  if (is_anchored(map, from)) return void(map.set(to, Node{kAir}));
+  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to)) return void(map.set(to, Node{kAir}));
   const Cargo cargo = lift(map, from);
   spare_removal_actions(map, from);
   set_down(map, to, cargo);

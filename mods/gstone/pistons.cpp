@@ -45,6 +45,14 @@ class Piston {
     });
   }
 
+  // Waking, an extended piston reads its input as its extension read it, so the signal into the block behind it that
+  // pushed it out keeps it out.
+  void wake_extended(NodePos pos) const {
+    const NodePos back = pos - push_direction(map_.get(pos));
+    if (is_full_cube(map_.def(back)) && gstone_.get_level(back) >= kFullLevel - 1) return;
+    check_retraction(pos);
+  }
+
   void check_retraction(NodePos pos) const {
     if (gstone_.get_level(pos) > 0) return;
     const Node node = map_.get(pos);
@@ -52,7 +60,7 @@ class Piston {
     gstone_.switch_form(pos, extended_, retracted_);
     if (map_.get(front).id != kAir && !holds(front, pusher_, node)) return;
 
-    kind_.sticky ? pull_node(engine_, front + direction, front) : void(map_.set(front, Node{kAir}));
+    kind_.sticky ? pull_node(default_, front + direction, front) : void(map_.set(front, Node{kAir}));
     gstone_.update((kind_.sticky ? front + direction : front).above());
   }
 
@@ -67,7 +75,7 @@ class Piston {
     if (run_rightclick_action(map_, stack, player, pointed) || !may_place(player, pointed)) return;
     const Node body = facing_away(extended_, player);
     const NodePos front = pointed.above + push_direction(body);
-    if (map_.get(front).id != kAir) return;
+    if (map_.get(front).id != kAir || !default_.engine.actions.may_place(player, front)) return;
     map_.set(pointed.above, body);
     map_.set(front, facing_away(pusher_, player));
     stack.take();
@@ -85,7 +93,7 @@ class Piston {
   void extend(NodePos pos) const {
     const Node node = map_.get(pos);
     const NodePos direction = push_direction(node);
-    if (node.id == retracted_ && push_row(engine_, pos + direction, direction, Node{pusher_, 0, node.param2}))
+    if (node.id == retracted_ && push_row(default_, pos + direction, direction, Node{pusher_, 0, node.param2}))
       gstone_.switch_form(pos, retracted_, extended_);
   }
 
@@ -140,7 +148,8 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.inventory_image = extended.wield_image = picture("top");
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
-  extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
+  extended.extras.set(
+      Member{std::bind_front(&Piston::check_retraction, piston), std::bind_front(&Piston::wake_extended, piston)});
   register_node(gstone.engine, extended);
 
   register_node(gstone.engine, piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate));

@@ -1,18 +1,17 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/functions/positions.h"
 #include "mods/gstone/parts.h"
+#include "mods/gstone/torch_heat.h"
 
 namespace hollowdeep::gstone {
 namespace {
 
 constexpr std::string_view kOn = "gstone:torch_on", kOff = "gstone:torch_off", kBroken = "gstone:torch_broken";
-constexpr int MAX_HEAT = 50;
-constexpr double kCoolDown = 0.5;
 
 // A torch inverts: it is lit while its support carries no signal, and then feeds the block above it.
 class Torch {
  public:
-  explicit Torch(Gstone& gstone) : gstone_(gstone) {}
+  explicit Torch(Gstone& gstone) : gstone_(gstone), heat_(gstone.engine) {}
 
   void follow_support(NodePos pos) const {
     const Node node = map_.get(pos);
@@ -25,21 +24,12 @@ class Torch {
   }
 
   void update_lit(NodePos pos) const {
-    if (heat_up(pos) > MAX_HEAT) return burn_out(pos);
+    if (heat_.heat_up(pos) > MAX_HEAT) return burn_out(pos);
     map_.meta(pos).set_int("power", kFullLevel);
     follow_support(pos);
   }
 
  private:
-  int heat_up(NodePos pos) const {
-    const int heat = std::min(map_.read_meta(pos).get_int("heat"), MAX_HEAT) + 1;
-    map_.meta(pos).set_int("heat", heat);
-    gstone_.engine.after(kCoolDown, [&map = map_, pos] {
-      if (const int now = map.read_meta(pos).get_int("heat"); now > 0) map.meta(pos).set_int("heat", now - 1);
-    });
-    return heat;
-  }
-
   void burn_out(NodePos pos) const {
     map_.set(pos, kBroken, map_.get(pos).param2);
     gstone_.set_level(pos, 0, true);
@@ -47,6 +37,7 @@ class Torch {
   }
 
   Gstone& gstone_;
+  TorchHeat heat_;
   Map& map_ = gstone_.engine.map;
   ContentId on_ = map_.items().id(kOn), off_ = map_.items().id(kOff);
 };

@@ -83,20 +83,22 @@ void clear_frame(Engine& engine, const Area& frame) {
 
 std::optional<NodePos> target_at(const Map& map, NodePos cell) { return read_pos(map, cell, "target"); }
 
-bool make_portal(Engine& engine, NodePos clicked) {
-  Map& map = engine.map;
+std::optional<Area> unlit_frame(const Map& map, NodePos clicked) {
   const std::optional<Area> frame = is_portal(map, clicked);
-  if (!frame || !is_empty(map, opening_of(*frame))) return false;
+  if (!frame || !is_empty(map, opening_of(*frame))) return {};
+  return frame;
+}
 
-  load_with_neighbours(map, *frame);
-  const NodePos target = draw_target(engine.random, frame->min);
-  for (const NodePos cell : *frame) map.set(cell, kPortal, runs_along_x(*frame) ? 0 : 1);
-  for (const NodePos cell : *frame) mark(map.meta(cell), *frame, target);
+void light_frame(Engine& engine, const Area& frame, NodePos clicked) {
+  Map& map = engine.map;
+  load_with_neighbours(map, frame);
+  const NodePos target = draw_target(engine.random, frame.min);
+  for (const NodePos cell : frame) map.set(cell, kPortal, runs_along_x(frame) ? 0 : 1);
+  for (const NodePos cell : frame) mark(map.meta(cell), frame, target);
 
   engine.after(kFarFrameDelay, [&engine, link = clicked.above()] {
     if (const auto far_end = target_at(engine.map, link)) build_portal(engine, *far_end, link);
   });
-  return true;
 }
 
 void build_portal(Engine& engine, NodePos target, NodePos link) {

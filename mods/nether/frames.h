@@ -11,8 +11,10 @@ inline constexpr std::string_view kPortal = "nether:portal", kObsidian = "defaul
 
 std::optional<NodePos> target_at(const Map& map, NodePos cell);
 
-// Turns the whole of an empty obsidian frame near `clicked` into portal. False when there is none.
-bool make_portal(Engine& engine, NodePos clicked);
+// The empty obsidian frame near `clicked`, if there is one.
+std::optional<Area> unlit_frame(const Map& map, NodePos clicked);
+// Turns the whole of that frame, its rim too, into portal, and makes the far end ready.
+void light_frame(Engine& engine, const Area& frame, NodePos clicked);
 // Builds a frame that leads to `link`, with `target` in its opening and room to stand on both sides.
 void build_portal(Engine& engine, NodePos target, NodePos link);
 // The frame that `cell` belongs to, and the one that it leads to.

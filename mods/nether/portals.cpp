@@ -28,9 +28,12 @@ NodeDef portal_node() {
 ItemDef lighting_fragment(Engine& engine) {
   ItemDef def = item_from({"default:uys_crystal_fragment", "UYS Crystal Fragment", "items_crystals_uys_fragment.png"});
   def.on_place = [&engine](ItemStack& stack, Player& placer, const Pointed& pointed) {
-    if (pointed.is_node() && engine.map.is(pointed.under, kObsidian) &&
-        engine.actions.may_place(placer, pointed.above) && make_portal(engine, pointed.under))
-      stack.take();
+    if (!pointed.is_node() || !engine.map.is(pointed.under, kObsidian)) return;
+    if (!engine.actions.may_place(placer, pointed.above)) return;
+    const std::optional<Area> frame = unlit_frame(engine.map, pointed.under);
+    if (!frame || !may_place_all(engine.actions, placer, *frame)) return;
+    light_frame(engine, *frame, pointed.under);
+    stack.take();
   };
   return def;
 }

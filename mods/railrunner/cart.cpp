@@ -1,6 +1,7 @@
 #include "mods/default/crafting/item_rows.h"
 #include "mods/default/crafting/recipe_rows.h"
 #include "mods/default/functions/numbers.h"
+#include "mods/default/player/getting_off.h"
 #include "mods/default/player/model.h"
 #include "mods/railrunner/railrunner.h"
 #include "mods/railrunner/track.h"
@@ -28,7 +29,7 @@ class Cart final : public Entity {
 
   void on_rightclick(Player& clicker) override {
     const Player* rider = driver();
-    if (rider == &clicker) return unseat_driver();
+    if (rider == &clicker) return may_get_off(default_, clicker) ? unseat_driver() : void();
     if (rider) return;
     driver_ = clicker.id();
     clicker.attach_to(*this, {0, 0.6, -0.2});
@@ -43,6 +44,16 @@ class Cart final : public Entity {
   }
 
   bool stops_itself() const override { return true; }
+
+  // Along its rails: the way it last went, else the way the rails run on from its node.
+  Vec3 heading() const override {
+    if (old_way_) return old_way_.direction.centre();
+    const NodePos here = node_at(pos());
+    for (const NodePos side : {NodePos{1, 0, 0}, NodePos{-1, 0, 0}, NodePos{0, 0, 1}, NodePos{0, 0, -1}})
+      for (const int rise : {0, -1, 1})
+        if (is_rail(engine_.map, here + side + NodePos{0, rise, 0})) return side.centre();
+    return Entity::heading();
+  }
 
   void on_step(double) override {
     const auto push = std::exchange(push_, std::nullopt);

@@ -18,6 +18,7 @@ bool harvest(Default& d, Player& gardener, NodePos pos) {
   Engine& engine = d.engine;
   const std::string plant = engine.map.name(pos);
   if (!is_grown_plant(plant) || reincarnator_forbids_digging(d, gardener, pos)) return false;
+  if (!engine.actions.may_alter(gardener, pos)) return false;
 
   for (const ItemStack drop : engine.items.node_drops(plant, gardener.wielded().name, engine.random)) {
     if (drop.empty()) continue;
@@ -40,7 +41,8 @@ bool harvest(Default& d, Player& gardener, NodePos pos) {
 // A Gardener is aimed at the soil, also to harvest what grows on it.
 void garden(Default& d, ItemStack&, Player& user, const Pointed& pointed) {
   if (!pointed.is_node()) return;
-  if (farming::create_soil(d.engine, pointed) || harvest(d, user, pointed.under.above())) wear_wielded(d.engine, user);
+  if (farming::create_soil(d.engine, user, pointed) || harvest(d, user, pointed.under.above()))
+    wear_wielded(d.engine, user);
 }
 
 void register_copy(Default& d, const ItemDef& tool, const Special& special) {

@@ -36,6 +36,7 @@ class Crater {
     for (const Vec3 point : pending_) {
       const NodeDef& def = engine_.map.def(node_at(point));
       if (def.id == kAir || def.id == kIgnore || contains(def.name, "tnt")) continue;
+      if (withstands_blast(engine_.map, node_at(point))) continue;
       for (const std::string& drop : engine_.items.node_drops(def.name, "", engine_.random))
         if (engine_.random.chance(kDropChance)) engine_.actions.spawn_item(point, drop);
       engine_.actions.blast_node(node_at(point));

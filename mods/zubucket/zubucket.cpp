@@ -30,10 +30,10 @@ constexpr Filling bucket_materials[] = {
     {"CO2", kGasSource, "items_buckets_co2.png"},
 };
 
-void scoop(Engine& engine, ItemStack& stack, Player&, const Pointed& pointed) {
+void scoop(Engine& engine, ItemStack& stack, Player& player, const Pointed& pointed) {
   if (!pointed.is_node()) return;
   const auto* filling = std::ranges::find(bucket_materials, engine.map.name(pointed.under), &Filling::node);
-  if (filling == std::end(bucket_materials)) return;
+  if (filling == std::end(bucket_materials) || !engine.actions.may_alter(player, pointed.under)) return;
 
   engine.actions.remove_node(pointed.under);
   const bool ignis = filling->node == kWater && engine.random.between(1, 100) <= kIgnisPercent;

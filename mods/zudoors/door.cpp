@@ -20,7 +20,9 @@ class Door {
     if (!pointed.is_node() || run_rightclick_action(map_, stack, placer, pointed)) return;
     const auto top = room_for_top(pointed.above);
     if (!top) return void(placer.quiet_outcome = no_room_for_top(pointed.above));
-    if (!engine_.actions.may_place(placer, pointed.above)) return;
+    // The aimed cell is one of the two halves, and the other may be nearer a reincarnator.
+    const NodePos halves[] = {pointed.above, *top == pointed.above ? top->below() : *top};
+    if (!may_place_all(engine_.actions, placer, halves)) return;
 
     const int facing = dir_to_facedir(placer.look_dir());
     const bool mirrored = has_twin(pointed.above, facing);

@@ -33,12 +33,17 @@ ItemStack draw_loot(const Default& d, Random& random, int percent) {
   return {item, count};
 }
 
-void put_in_random_slot(Inventory& chest, Random& random, const ItemStack& stack) {
+// A slot takes no more than the item allows. What is left goes into the empty slots after the drawn one, which costs
+// no draw, and what finds none stays out of the chest.
+void put_in_random_slot(const Items& items, Inventory& chest, Random& random, ItemStack stack) {
   if (stack.empty() || std::ranges::none_of(chest.slots("main"), &ItemStack::empty)) return;
+  const int size = chest.size("main"), limit = std::max(items.stack_max(stack.name), 1);
   int slot = 0;
-  do slot = random.between(1, chest.size("main"));
+  do slot = random.between(1, size);
   while (!chest.get("main", slot).empty());
-  chest.set("main", slot, stack);
+  chest.set("main", slot, stack.take(limit));
+  for (int next = slot % size + 1; !stack.empty() && next != slot; next = next % size + 1)
+    if (chest.get("main", next).empty()) chest.set("main", next, stack.take(limit));
 }
 
 void fill_in(const Default& d, Inventory& chest, Random& random) {
@@ -46,7 +51,7 @@ void fill_in(const Default& d, Inventory& chest, Random& random) {
   for (int tries = random.between(3, 20); tries > 0; --tries) {
     random.between(1, chest.size("main"));  // unused, but every later draw depends on it
     const int percent = random.between(1, 100);
-    if (percent <= kLootPercent) put_in_random_slot(chest, random, draw_loot(d, random, percent));
+    if (percent <= kLootPercent) put_in_random_slot(d.engine.items, chest, random, draw_loot(d, random, percent));
   }
 }
 

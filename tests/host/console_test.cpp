@@ -499,6 +499,54 @@ TEST_F(GameConsoleTest, ARefusalThatShowsNothingSaysWhy) {
   }
 }
 
+// Each refused dig leaves the node where it was, and the reply says why.
+TEST_F(GameConsoleTest, EveryRefusedDigSaysWhy) {
+  const std::vector<const char*> bobs_chest{"join bob", "setslot main:1 default:chest_locked", "wield 1",
+                                            "place 12 -1 12", "as ann"};
+  const auto with = [](std::vector<const char*> lines, std::initializer_list<const char*> more) {
+    lines.insert(lines.end(), more);
+    return lines;
+  };
+  const std::pair<std::vector<const char*>, const char*> cases[] = {
+      {with(bobs_chest, {"setslot main:1@12,0,12 default:dirt 3"}),
+       "the chest at (12,0,12) is bob's, and only its owner digs it, once it is empty"},
+      {bobs_chest, "the chest at (12,0,12) is bob's, and only its owner digs it"},
+      {{"setslot main:1 default:chest_locked", "wield 1", "place 12 -1 12", "setslot main:1@12,0,12 default:dirt 3"},
+       "the chest at (12,0,12) is dug only once it is empty"},
+      {{"join bob", "setslot main:1 default:shared_chest", "wield 1", "place 12 -1 12", "as ann",
+        "setslot main:1@12,0,12 default:dirt 3"},
+       "the chest at (12,0,12) is dug only once it is empty"},
+      {{"join bob", "setslot main:1 default:spawner", "wield 1", "place 12 -1 12", "as ann",
+        "setslot main:1 zutools:pick_diamond", "wield 1"},
+       "default:spawner at (12,0,12) is bob's, who set it up, and only bob digs it"},
+      {{"set 9 0 10 ghosts:reincarnator", "set 12 0 12 default:dirt"},
+       "the reincarnator at (9,0,10) stands within 7 nodes of (12,0,12); digging there needs the privilege "
+       "dig_near_reincarnator"},
+      {{"set 12 0 12 ghosts:reincarnator", "setslot main:1 zutools:pick_diamond", "wield 1"},
+       "the reincarnator at (12,0,12) is dug only with the privilege dig_near_reincarnator"},
+      {{"set 9 0 10 ghosts:reincarnator", "set 12 0 12 default:ice", "setslot main:1 zutools:pick_diamond", "wield 1"},
+       "the reincarnator at (9,0,10) stands within 7 nodes of (12,0,12)"},
+      {{"set 12 0 12 default:stone", "setslot main:1 zutools:pick_diamond", "wield 1", "sethp 0", "step 1",
+        "submit g_close", "step 1", "setslot main:1 zutools:pick_diamond"},
+       "a ghost digs only with a ghost tool"},
+      {{"set 12 0 12 default:dirt", "revoke interact"}, "digging needs the privilege interact, which ann lacks"},
+  };
+  for (const auto& [lines, hint] : cases) {
+    SCOPED_TRACE(hint);
+    GameConsole fresh;
+    for (const char* line : lines) fresh.ok(line);
+    const std::string before = fresh.ok("node 12 0 12")["name"];
+    EXPECT_THAT(fresh.ok("dig 12 0 12").value("hint", ""), HasSubstr(hint));
+    EXPECT_EQ(fresh.ok("node 12 0 12")["name"], before);
+  }
+
+  // Below the depth ranges that she has unlocked.
+  ok("setslot main:1 zutools:pick_diamond");
+  EXPECT_EQ(ok("dig 12 -60 12").value("hint", ""),
+            "ann has unlocked no depth range that opens height -60 to digging; \"extra nodes\" opens -999 to 256");
+  EXPECT_EQ(ok("node 12 -60 12")["name"], "default:stone");
+}
+
 TEST_F(GameConsoleTest, ARefusedDigOrPlacingChangesNothing) {
   ok("set 5 0 5 ampforge:extractor");
   ok("setslot src:1@5,0,5 ampforge:sticky_resin 2");

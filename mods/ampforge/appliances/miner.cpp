@@ -83,6 +83,9 @@ NodeDef miner(Ampforge& a) {
                    node_sound_stone_defaults());
   def.tiles = front_tiles("duvra_electric_furnace_side.png", "duvra_electric_furnace_front.png");
   def.param2 = Param2::facedir;
+  // It digs in its placer's stead along the pipes below it: moved, it would dig for that player wherever the mover
+  // took it, and leave its shaft behind.
+  def.extras.set(StaysPut{});
   const auto optime = [&a](NodePos pos) { return row_for(kDrills, fitted(a.map, pos, "drill")).optime; };
   def.extras.set(Electrics{
       .max_energy = 240, .max_psize = 128, .max_tier = 2, .max_stress = kMaxStress, .active = true, .optime = optime});

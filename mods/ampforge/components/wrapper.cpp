@@ -56,7 +56,7 @@ void register_abm(Ampforge& a, NodeRule rule) {
     const Electrics& electrics = electrics_at(a.map, pos);
     upgrade(a.map.meta(pos), electrics);
     abm_wrapper(a, pos, node, action);
-    if (electrics.max_stress && a.map.read_meta(pos).get_int("stress") >= *electrics.max_stress) blast(a.engine, pos);
+    if (electrics.max_stress && a.map.read_meta(pos).get_int("stress") >= *electrics.max_stress) blow_up(a.engine, pos);
   };
   a.map.register_rule(std::move(rule));
 }

@@ -53,29 +53,29 @@ Vec3 resin_position(Engine& engine, NodePos trunk) {
   return (trunk + param22dir((engine.map.get(trunk).param2 + 1) % 4)).centre() + scatter;
 }
 
-void tap(Engine& engine, ItemStack& treetap, NodePos trunk, Vec3 resin_pos) {
-  if (!engine.map.is(trunk, kFullTrunk)) return;
+void tap(Engine& engine, ItemStack& treetap, Player& user, NodePos trunk, Vec3 resin_pos) {
+  if (!engine.map.is(trunk, kFullTrunk) || !engine.actions.may_alter(user, trunk)) return;
   engine.map.swap(trunk, kEmptyTrunk);
   engine.actions.spawn_item(resin_pos, {kResin, engine.random.between(1, 3)});
   if (!treetap.empty()) treetap.add_wear(kTapWear);
 }
 
-void tap_node(Engine& engine, ItemStack& treetap, NodePos clicked) {
-  tap(engine, treetap, clicked, resin_position(engine, clicked));
+void tap_node(Engine& engine, ItemStack& treetap, Player& user, NodePos clicked) {
+  tap(engine, treetap, user, clicked, resin_position(engine, clicked));
 }
 
 // A click on the soil taps the tree that stands on it. A tap that breaks on the way still finishes the tree.
-void tap_tree(Engine& engine, ItemStack& treetap, NodePos clicked) {
+void tap_tree(Engine& engine, ItemStack& treetap, Player& user, NodePos clicked) {
   const auto is_trunk = [&](NodePos pos) { return contains(engine.map.name(pos), kTrunk); };
   const Vec3 resin_pos = resin_position(engine, clicked);
   NodePos soil = clicked;
   while (is_trunk(soil)) soil = soil.below();
-  for (NodePos pos = soil.above(); is_trunk(pos); pos = pos.above()) tap(engine, treetap, pos, resin_pos);
+  for (NodePos pos = soil.above(); is_trunk(pos); pos = pos.above()) tap(engine, treetap, user, pos, resin_pos);
 }
 
 struct TreetapRow {
   ItemRow item;
-  void (*tap)(Engine&, ItemStack& treetap, NodePos clicked);
+  void (*tap)(Engine&, ItemStack& treetap, Player& user, NodePos clicked);
   std::string_view summary;
 };
 
@@ -94,7 +94,7 @@ void register_treetap(Engine& engine, const TreetapRow& row) {
   ItemDef def = item_from(row.item);
   def.tool_capabilities.emplace().groups["fleshy"] = {.times = {}, .uses = 50, .max_level = 0};
   def.on_place = [&engine, &row](ItemStack& treetap, Player& user, const Pointed& pointed) {
-    if (pointed.is_node()) row.tap(engine, treetap, pointed.under);
+    if (pointed.is_node()) row.tap(engine, treetap, user, pointed.under);
     engine.actions.place_item(treetap, user, pointed);
   };
   document(def, row.summary);

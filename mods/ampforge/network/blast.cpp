@@ -12,7 +12,7 @@ constexpr double kDropChance = 0.4;
 
 void blast(Engine& engine, NodePos pos, int intensity) {
   const NodeDef& def = engine.map.def(pos);
-  if (!def.registered || def.id == kIgnore) return;
+  if (!def.registered || def.id == kIgnore || withstands_blast(engine.map, pos)) return;
 
   if (const BlastAction* action = def.extras.find<BlastAction>()) {
     action->on_blast(pos, intensity);
@@ -23,6 +23,11 @@ void blast(Engine& engine, NodePos pos, int intensity) {
     engine.map.set(pos, Node{kAir});
     if (engine.random.chance(kDropChance)) engine.actions.spawn_item(pos, {def.name, 1});
   }
+}
+
+void blow_up(Engine& engine, NodePos pos) {
+  if (const BlastAction* action = engine.map.def(pos).extras.find<BlastAction>()) return action->on_blast(pos, 1);
+  blast(engine, pos);
 }
 
 void blast_all(Engine& engine, NodePos centre, int intensity, int range) {

@@ -49,7 +49,7 @@ void nuclear_blast(Engine& engine, NodePos centre, Clearing clearing) {
     const NodeDef& node = map.def(pos);
     if (node.id == kAir || node.id == kIgnore) return;
     if (const BlastAction* action = node.extras.find<BlastAction>()) return action->on_blast(pos, kIntensity);
-    if (node.groups["immortal"] != 0) return;
+    if (node.groups["immortal"] != 0 || node.withstands_blasts) return;
     if (at_once) return doomed.push_back(pos);
     engine.actions.remove_node(pos);
   });

@@ -118,6 +118,7 @@ NodeDef reactor(Ampforge& a, const Form& screen) {
   require_privilege(a.engine.access, def.inventory.allow_put);
   require_privilege(a.engine.access, def.inventory.allow_move);
   require_privilege(a.engine.access, def.inventory.allow_take);
+  def.inventory.guarded = true;
   connect_tubes(a, def, {.intake = std::string(ReactorCore::kFuel)});
   return def;
 }

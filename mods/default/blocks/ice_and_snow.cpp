@@ -22,7 +22,7 @@ constexpr NodeRow kSnowBrick{
 NodeDef ice_from(Default& default_, const NodeRow& row) {
   NodeDef def = node_from(row, node_sound_glass_defaults());
   def.on_dig = [&default_](NodePos pos, Node, Object* digger) {
-    const Player* player = as_player(digger);
+    Player* player = as_player(digger);
     if (player && reincarnator_forbids_digging(default_, *player, pos)) return;
     default_.engine.map.set(pos, "default:liquid_water_source");
   };

@@ -19,7 +19,7 @@ void set_text(NodeMeta& meta, std::string_view text) {
 void write_on_sign(Default& default_, NodePos pos, const Fields& fields, const Player& writer) {
   // Closing the screen submits no text.
   const std::string* typed = find_in(fields, "text");
-  if (!typed || reincarnator_forbids_digging(default_, writer, pos)) return;
+  if (!typed || reincarnator_forbids_digging(default_, writer.name(), pos)) return;
 
   const std::string text = clean_text(*typed, Lines::several);
   default_.engine.log.print(cat(writer.name(), " wrote ", in_quotes(text), " to sign at ", format_pos(pos)));

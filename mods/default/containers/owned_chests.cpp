@@ -53,6 +53,7 @@ InventoryRules slot_rules(Engine& engine, const OwnedChest& chest) {
           [&log = engine.log](const SlotMove& move) {
             log_chest_action(log, move.player, "rearranged stuff in a chest", move.pos);
           },
+      .guarded = true,
   };
 }
 
@@ -76,7 +77,15 @@ NodeDef owned_chest(Default& d, const OwnedChest& chest) {
   };
   def.can_dig = [&map, &chest](NodePos pos, Player& digger) {
     const NodeMeta& meta = map.read_meta(pos);
-    return meta.inventory().is_empty("main") && (chest.anyone_digs || chest.may_use(meta, digger));
+    const bool empty = meta.inventory().is_empty("main"), may_dig = chest.anyone_digs || chest.may_use(meta, digger);
+    if (!may_dig) {
+      digger.quiet_outcome = cat("the chest at ", format_pos(pos), " is ", meta.get("owner"),
+                                 "'s, and only its owner digs it", empty ? "" : ", once it is empty");
+    } else if (!empty) {
+      digger.quiet_outcome =
+          cat("the chest at ", format_pos(pos), " is dug only once it is empty, and its main holds items");
+    }
+    return empty && may_dig;
   };
   return def;
 }

@@ -20,8 +20,10 @@ void set_water(Map& map, NodePos pos, int level) {
   map.set(pos, water);
 }
 
-void scoop(Map& map, ItemStack& bowl, const Pointed& pointed) {
+void scoop(Engine& engine, ItemStack& bowl, Player& scooper, const Pointed& pointed) {
+  Map& map = engine.map;
   if (!pointed.is_node() || !is_water(map.def(pointed.under))) return;
+  if (!engine.actions.may_alter(scooper, pointed.under)) return;
 
   set_water(map, pointed.under, std::clamp(map.get(pointed.under).param2 - 1, 0, kSourceLevel - 1));
   bowl = kFullBowl.id;
@@ -57,10 +59,8 @@ ItemDef bowl_from(const ItemRow& row) {
 }  // namespace
 
 void register_bowls(Default& default_) {
-  Map& map = default_.engine.map;
-
   ItemDef empty = bowl_from(kEmptyBowl);
-  empty.on_place = [&map](ItemStack& bowl, Player&, const Pointed& pointed) { scoop(map, bowl, pointed); };
+  empty.on_place = std::bind_front(scoop, std::ref(default_.engine));
   register_item(default_.engine, empty);
 
   ItemDef full = bowl_from(kFullBowl);

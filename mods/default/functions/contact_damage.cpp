@@ -70,9 +70,32 @@ class ContactDamage {
   std::vector<NodeSet> named_;  // by hazard
 };
 
+// What a body touches from where its feet are, by the same measure as the rule's: within reach of a harmful node's
+// middle. Protections are not counted, so that nobody is put where only a buff would keep them unhurt.
+bool hurts_by_touch(const Map& map, const std::vector<NodeSet>& named, Vec3 feet) {
+  const Area around{node_at(feet - Vec3{kReach, kReach, kReach}), node_at(feet + Vec3{kReach, kReach, kReach})};
+  for (const NodePos pos : around) {
+    const Node node = map.get(pos);
+    if (distance(Vec3(pos), feet) < kReach &&
+        std::ranges::any_of(named, [&](const NodeSet& set) { return set.contains(node); }))
+      return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 void register_contact_damage(Default& default_) {
+  Engine& engine = default_.engine;
+  // The nodes that the rule visits, and whose names give them a damage.
+  std::vector<NodeSet> named;
+  for (const Hazard& hazard : kHazards)
+    named.push_back(engine.items.where([word = hazard.word](const NodeDef& def) {
+      const bool ruled = def.name == "default:cactus" || def.name == "default:crystal_spike" || def.groups["fire"] ||
+                         def.groups["lava"];
+      return ruled && def.name.find(word) != std::string::npos;
+    }));
+  engine.objects.footing().hurts = std::bind_front(hurts_by_touch, std::cref(engine.map), std::move(named));
   default_.engine.map.register_rule({.nodes = {"default:cactus", "default:crystal_spike", "group:fire", "group:lava"},
                                      .interval = 1,
                                      .action = ContactDamage(default_)});

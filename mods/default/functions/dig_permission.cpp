@@ -31,11 +31,25 @@ bool has_unlocked(const Aeons& aeons, std::string_view digger, int height) {
   });
 }
 
-// The owner lock, the depth ranges and the reincarnator guard, which need only the digger's name.
-bool lets_dig(Default& default_, std::string_view digger, NodePos pos) {
-  const std::string curator = default_.engine.map.read_meta(pos).get("curator");
-  if (!curator.empty() && curator != digger) return false;
-  return has_unlocked(default_.aeons, digger, pos.y) && !reincarnator_forbids_digging(default_, digger, pos);
+std::string depth_refusal(std::string_view digger, int height) {
+  const auto* opener = std::ranges::find_if(
+      kDigHeights, [height](const DigHeights& open) { return height >= open.lowest && height <= open.highest; });
+  if (opener == std::end(kDigHeights)) return cat("no depth range opens height ", height, " to digging");
+  return cat(digger, " has unlocked no depth range that opens height ", height, " to digging; \"", opener->range,
+             "\" opens ", opener->lowest == std::numeric_limits<int>::min() ? "every height" : cat(opener->lowest),
+             " to ", opener->highest);
+}
+
+// The owner lock, the depth ranges and the reincarnator guard, which need only the digger's name. Why the digger may
+// not dig there, if that is so.
+std::optional<std::string> lock_refusal(Default& default_, std::string_view digger, NodePos pos) {
+  const Map& map = default_.engine.map;
+  const std::string curator = map.read_meta(pos).get("curator");
+  if (!curator.empty() && curator != digger)
+    return cat(map.name(pos), " at ", format_pos(pos), " is ", curator, "'s, who set it up, and only ", curator,
+               " digs it");
+  if (!has_unlocked(default_.aeons, digger, pos.y)) return depth_refusal(digger, pos.y);
+  return reincarnator_refuses_digging(default_, digger, pos);
 }
 
 }  // namespace
@@ -46,13 +60,23 @@ bool check_for_ghost_tool(const Player& player) {
 }
 
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def) {
-  if (!lets_dig(default_, digger.name(), pos)) return false;
-  if (def.can_dig && !def.can_dig(pos, digger)) return false;
-  return !default_.isghost.has(digger) || check_for_ghost_tool(digger);
+  const auto refuse = [&digger](std::string why) {
+    digger.quiet_outcome = std::move(why);
+    return false;
+  };
+  if (auto why = lock_refusal(default_, digger.name(), pos)) return refuse(std::move(*why));
+  if (def.can_dig && !def.can_dig(pos, digger)) {
+    // A node's own test says why, as a chest or a machine does; one that does not is still named.
+    if (digger.quiet_outcome.empty()) digger.quiet_outcome = cat(def.name, " at ", format_pos(pos), " refuses the dig");
+    return false;
+  }
+  if (default_.isghost.has(digger) && !check_for_ghost_tool(digger))
+    return refuse("a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000");
+  return true;
 }
 
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {
-  if (placer.empty() || !default_.engine.access.has(placer, "interact") || !lets_dig(default_, placer, pos))
+  if (placer.empty() || !default_.engine.access.has(placer, "interact") || lock_refusal(default_, placer, pos))
     return false;
   if (!def.can_dig) return true;
   Player* here = default_.engine.objects.player(placer);

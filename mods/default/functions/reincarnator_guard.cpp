@@ -14,17 +14,17 @@ struct Guard {
 constexpr Guard kDigging{"dig_near_reincarnator", "Can clean up within 7 nodes of any reincarnator", 7};
 constexpr Guard kPlacing{"place_near_reincarnator", "Can build/place stuff within 7 nodes of any reincarnator", 5};
 
-// Where the reincarnator stands that closes `pos` to this player.
-std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
-                                            NodePos pos) {
+std::optional<NodePos> reincarnator_near(const Guard& guard, const Default& default_, NodePos pos) {
   const Map& map = default_.engine.map;
-  if (default_.engine.access.has(player, guard.privilege)) return std::nullopt;
   if (default_.reincarnators.contains(map.get(pos))) return pos;
   return map.find_near(pos, guard.radius, default_.reincarnators);
 }
 
-bool forbids(const Guard& guard, const Default& default_, std::string_view player, NodePos pos) {
-  return closing_reincarnator(guard, default_, player, pos).has_value();
+// Where the reincarnator stands that closes `pos` to this player.
+std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
+                                            NodePos pos) {
+  if (default_.engine.access.has(player, guard.privilege)) return std::nullopt;
+  return reincarnator_near(guard, default_, pos);
 }
 
 bool may_place(const Default& default_, Player& placer, NodePos pos) {
@@ -41,18 +41,42 @@ bool may_place(const Default& default_, Player& placer, NodePos pos) {
   return true;
 }
 
+// A living player's tools work near a reincarnator as anywhere: tilling, scooping and feeding plants are no building.
+bool may_alter(const Default& default_, Player& user, NodePos) {
+  if (!default_.isghost.has(user)) return true;
+  user.quiet_outcome = "a ghost changes no node with its tools; it comes back to life at a reincarnator";
+  return false;
+}
+
 }  // namespace
 
-bool reincarnator_forbids_digging(const Default& default_, const Player& digger, NodePos pos) {
-  return reincarnator_forbids_digging(default_, digger.name(), pos);
+bool reincarnator_forbids_digging(const Default& default_, Player& digger, NodePos pos) {
+  std::optional<std::string> why = reincarnator_refuses_digging(default_, digger.name(), pos);
+  if (why) digger.quiet_outcome = std::move(*why);
+  return why.has_value();
 }
 
 bool reincarnator_forbids_digging(const Default& default_, std::string_view digger, NodePos pos) {
-  return !contains(default_.engine.map.name(pos), "ghosts:ectoplasm") && forbids(kDigging, default_, digger, pos);
+  return reincarnator_refuses_digging(default_, digger, pos).has_value();
+}
+
+std::optional<std::string> reincarnator_refuses_digging(const Default& default_, std::string_view digger, NodePos pos) {
+  if (contains(default_.engine.map.name(pos), "ghosts:ectoplasm")) return {};
+  const auto reincarnator = closing_reincarnator(kDigging, default_, digger, pos);
+  if (!reincarnator) return {};
+  if (*reincarnator == pos)
+    return cat("the reincarnator at ", format_pos(pos), " is dug only with the privilege ", kDigging.privilege);
+  return cat("the reincarnator at ", format_pos(*reincarnator), " stands within ", kDigging.radius, " nodes of ",
+             format_pos(pos), "; digging there needs the privilege ", kDigging.privilege);
 }
 
 void install_placing_guard(Default& default_) {
   default_.engine.actions.may_place = std::bind_front(may_place, std::cref(default_));
+  default_.engine.actions.may_alter = std::bind_front(may_alter, std::cref(default_));
+}
+
+bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {
+  return reincarnator_near(kPlacing, default_, pos).has_value();
 }
 
 void register_reincarnator_privileges(Engine& engine) {

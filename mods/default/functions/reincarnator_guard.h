@@ -1,26 +1,35 @@
 #pragma once
 
+#include <optional>
+#include <string>
 #include <string_view>
 
 #include "engine/base/vec.h"
 
 // The land around a reincarnator is closed to players without the matching privilege. The dig handler asks here, and
 // so must every item or node that digs by itself. Placing has one rule for everybody, in the engine's `may_place`,
-// which install_placing_guard fills. A refusal shows the player nothing; its cause goes to the player's
-// `quiet_outcome`.
+// and so has what a tool does to a node, in its `may_alter`; install_placing_guard fills both. A refusal shows the
+// player nothing; its cause goes to the player's `quiet_outcome`.
 namespace hollowdeep {
 
 struct Default;
 class Engine;
 class Player;
 
-// Within 7 nodes, without `dig_near_reincarnator`. Ectoplasm may always be cleared away.
-bool reincarnator_forbids_digging(const Default& default_, const Player& digger, NodePos pos);
+// Within 7 nodes, without `dig_near_reincarnator`. Ectoplasm may always be cleared away. The player is told why.
+bool reincarnator_forbids_digging(const Default& default_, Player& digger, NodePos pos);
 // The same, for a machine that digs for a player who may be away.
 bool reincarnator_forbids_digging(const Default& default_, std::string_view digger, NodePos pos);
-// Ghosts place nothing, and nobody places within 5 nodes without `place_near_reincarnator`.
+// Why the guard closes `pos` to that digger, if it does.
+std::optional<std::string> reincarnator_refuses_digging(const Default& default_, std::string_view digger, NodePos pos);
+// Ghosts place nothing and change no node with a tool, and nobody places within 5 nodes without
+// `place_near_reincarnator`.
 void install_placing_guard(Default& default_);
 
 void register_reincarnator_privileges(Engine& engine);
+
+// Within the placing guard's 5 nodes, for a mechanism that sets nodes by itself, as a piston does. Nobody answers for
+// what it moves, so it holds no privilege.
+bool reincarnator_forbids_setting(const Default& default_, NodePos pos);
 
 }  // namespace hollowdeep

@@ -43,8 +43,42 @@ Form thanks_screen(const Default& d, const Player& rescuer) {
       .button_exit({4, 7.8, 4, 1}, "confirm", text_for(d, rescuer, {.en = "Proceed", .ru = "Продолжить"}));
 }
 
+constexpr int kAround = 8;        // how far from the origin's column she may be set instead
+constexpr int kHeights = 16;      // above and below the origin's surface, where a column's own surface is looked for
+constexpr double kDeepest = 256;  // how far her drop is followed: as deep as any surface that is looked for
+
+// Whether she, let go at `over`, comes to rest unhurt. She is not swimming: she reads her thanks.
+bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
+  const Footing& footing = d.engine.objects.footing();
+  const Box& body = rescuer.body().box;
+  const std::optional<Vec3> rest = footing.rest(body, over, kDeepest, false);
+  return rest && footing.unhurt(body, *rest);
+}
+
+// Two nodes over the surface of the origin's column, as `findapos` finds it; where she would come to rest hurt there
+// (in lava or fire, on a cactus, at the bottom of a sea), two nodes over the surface of the nearest column around it
+// where she would not. Where none near is such, the origin's all the same.
+Vec3 place_to_set_down(Default& d, const Player& rescuer) {
+  const Vec3 over = d.services.findapos({});
+  if (settles_unhurt(d, rescuer, over)) return over;
+  Map& map = d.engine.map;
+  const int surface = int(std::floor(over.y)) - 2;
+  map.load(Area{{-kAround, surface - kHeights, -kAround}, {kAround, surface + kHeights, kAround}});
+  std::vector<NodePos> columns;
+  for (int x = -kAround; x <= kAround; ++x)
+    for (int z = -kAround; z <= kAround; ++z) columns.push_back({x, surface, z});
+  std::ranges::stable_sort(columns, {}, [](NodePos c) { return c.x * c.x + c.z * c.z; });
+  for (const NodePos column : columns) {
+    const std::optional<NodePos> top = map.sight_blocker(column.above(kHeights), column.below(kHeights));
+    if (!top) continue;
+    const Vec3 there{double(top->x), top->y + 2.0, double(top->z)};
+    if (settles_unhurt(d, rescuer, there)) return there;
+  }
+  return over;
+}
+
 void rescue(Default& d, Player& rescuer) {
-  if (!rescuer.set_pos(d.services.findapos({}))) return;
+  if (!rescuer.set_pos(place_to_set_down(d, rescuer))) return;
   // Where the search found no surface she may have far to fall, and a rescue hurts nobody.
   end_fall(d, rescuer);
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));

@@ -17,46 +17,77 @@ const std::vector<Fill> kRoomBehindAWall{{{{5, 0, 2}, {9, 2, 5}}, "air"}};
 const std::vector<Fill> kShutDoor{{{{7, 0, 1}, {7, 1, 1}}, "t:door"}};
 // The same wall with a slit in it, half a node high: too low for her to go through, walking or carried.
 const std::vector<Fill> kSlit{{{{7, 0, 1}, {7, 0, 1}}, "t:slab"}};
-// Both ends of the tunnel walled up: with no way out, she is put on the stone over her seat, not left inside it.
+// Both ends of the tunnel walled up: with no way out, she stays on her seat.
 const std::vector<Fill> kSealedEnds{{{{3, 0, 0}, {3, 0, 0}}, "t:stone"}, {{{12, 0, 0}, {12, 0, 0}}, "t:stone"}};
+// Another's sealed room over the sealed tunnel, and harm over it: neither is a way out.
+const Area kRoomOver{{4, 2, -1}, {11, 3, 1}};
+const std::vector<Fill> kSealedRoomOver{{kRoomOver, "air"}};
+const std::vector<Fill> kHarmOver{{{{3, 4, -2}, {12, 5, 6}}, "t:stone"}, {{{4, 2, -1}, {11, 3, 1}}, "t:lava"}};
+// A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
+const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
+const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
+// A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
+// beam, not into the air beside the bridge.
+const std::vector<Fill> kBridge{{{{-4, -6, -4}, {16, -1, 4}}, "air"},
+                                {{{-4, -7, -4}, {16, -6, 4}}, "t:lava"},
+                                {{{-4, -1, 0}, {16, -1, 0}}, "t:stone"},
+                                {{{6, 1, 0}, {6, 1, 0}}, "t:stone"}};
 
 constexpr Body kCart{.box = {{-0.5, -0.8, -0.5}, {0.5, 0.5, 0.5}}};
 constexpr Body kBoat{.box = {{-0.4, -0.4, -0.4}, {0.4, 0.3, 0.4}}, .physical = true};
+constexpr double kAlongX = kPi / 2;  // the yaw of a vehicle that faces along x
 
-enum class Way { gets_off, vehicle_goes, leaves, restarts };
+enum class Way { gets_off, vehicle_goes, leaves, restarts, killed };
 
 // A vehicle may carry its rider where her body has no room. However she leaves it, she is put at the nearest place
-// where she fits along open room, and then stands there: never inside a node, the vehicle, or beyond a wall.
-TEST(LetOff, ARiderIsPutWhereSheFitsHoweverSheLeaves) {
+// where she fits and stands unhurt along open room, and then stands there: never inside a node, the vehicle, beyond a
+// wall, in another's room, in harm or over a drop. With no such place near, she stays on her seat.
+TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
   const struct {
     std::vector<std::vector<Fill>> nodes;
     Vec3 vehicle;
     const Body& body;
-    Vec3 stands;  // where she ends up, having fallen from where she was put
+    std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: on her seat
+    std::optional<Area> never{};  // where she must not be
+    double yaw = kAlongX;
   } cases[] = {
-      {{kTunnel}, {6.5, 0, 0}, kCart, {2.2, -0.5, 0}},
-      {{kTunnel}, {6.5, 0, 0}, kBoat, {2.2, -0.5, 0}},
-      {{kTunnel, kRoomBehindAWall}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
-      {{kTunnel, kRoomBehindAWall, kShutDoor}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
-      {{kTunnel, kRoomBehindAWall, kSlit}, {7, 0, 0}, kCart, {2.2, -0.5, 0}},
-      {{kTunnel, kSealedEnds}, {6.5, 0, 0}, kCart, {6.5, 3.5, 0}},
-      {{kLowRoof}, {0, 0, 0}, kBoat, {4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
-      {{}, {0, 0, 0}, kCart, {0, -0.5, 0}},            // with room where she sat, she stays there
+      {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
+      {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
+      {{kTunnel, kRoomBehindAWall}, {7, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomBeside},
+      {{kTunnel, kRoomBehindAWall, kShutDoor}, {7, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomBeside},
+      {{kTunnel, kRoomBehindAWall, kSlit}, {7, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomBeside},
+      {{kTunnel, kRoomBehindAWall, kHole}, {7, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomBeside},
+      {{kTunnel, kRoomBehindAWall, kHole}, {7, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}, kRoomBeside},
+      {{kTunnel, kSealedEnds}, {6.5, 0, 0}, kCart, std::nullopt},
+      {{kTunnel, kSealedEnds, kSealedRoomOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
+      {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}, std::nullopt, 0},  // facing across the bridge
+      {{kLowRoof}, {0, 0, 0}, kBoat, Vec3{4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
+      {{}, {0, 0, 0}, kCart, Vec3{0, -0.5, 0}},            // with room where she sat, she stays there
   };
   for (const auto& c : cases) {
-    for (const Way way : {Way::gets_off, Way::vehicle_goes, Way::leaves, Way::restarts}) {
+    for (const Way way : {Way::gets_off, Way::vehicle_goes, Way::leaves, Way::restarts, Way::killed}) {
       const TemporaryFolder folder;
       std::optional<Playground> world(folder.path());
       world->add_node("t:door", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}}));
+      NodeDef lava;
+      lava.walkable = false;
+      lava.damage_per_second = 4;
+      world->add_node("t:lava", lava);
       for (const std::vector<Fill>& fills : c.nodes)
         for (const Fill& fill : fills) world->fill(fill.area, fill.node);
       Crate& vehicle = world->crate(c.vehicle);
       vehicle.set_body(c.body);
+      vehicle.set_yaw(c.yaw);
       Player* ann = &world->join("ann");
       ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
       world->step();
+      const Vec3 seat = ann->pos();
+      EXPECT_EQ(world->objects.has_room_to_get_off(*ann), c.stands.has_value());
 
       switch (way) {
         case Way::gets_off:
@@ -70,7 +101,12 @@ TEST(LetOff, ARiderIsPutWhereSheFitsHoweverSheLeaves) {
           ann = &world->join("ann");
           break;
         case Way::restarts:
-          world->server.shutdown();
+        case Way::killed:
+          if (way == Way::restarts) {
+            world->server.shutdown();
+          } else {
+            world->server.save();
+          }
           world.reset();
           world.emplace(folder.path());
           for (Entity* crate : world->objects.entities()) crate->remove();  // it comes back as a plain crate
@@ -81,14 +117,22 @@ TEST(LetOff, ARiderIsPutWhereSheFitsHoweverSheLeaves) {
                          << "from a vehicle at " << c.vehicle.x << ' ' << c.vehicle.z << ", way " << int(way) << ", at "
                          << ann->pos().x << ' ' << ann->pos().y << ' ' << ann->pos().z;
       EXPECT_EQ(ann->parent(), nullptr) << trace;
+      if (!c.stands) {
+        EXPECT_EQ(ann->pos(), seat) << trace;
+        continue;
+      }
       const Box body = ann->body().box.moved(ann->pos());
       for (const NodePos pos :
            Area{node_at(body.min + Vec3{1e-6, 1e-6, 1e-6}), node_at(body.max - Vec3{1e-6, 1e-6, 1e-6})})
         EXPECT_EQ(world->engine.map.name(pos), "air") << trace << " in " << pos.x << ' ' << pos.y << ' ' << pos.z;
       world->step(20);
-      EXPECT_NEAR(ann->pos().x, c.stands.x, 1e-9) << trace;
-      EXPECT_NEAR(ann->pos().y, c.stands.y, 1e-9) << trace;
-      EXPECT_NEAR(ann->pos().z, c.stands.z, 1e-9) << trace;
+      if (c.never) {
+        EXPECT_FALSE(c.never->contains(node_at(ann->pos()))) << trace;
+      }
+      EXPECT_NEAR(ann->pos().x, c.stands->x, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().y, c.stands->y, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().z, c.stands->z, 1e-9) << trace;
+      EXPECT_EQ(ann->hp(), Player::kMaxHp) << trace;
     }
   }
 }

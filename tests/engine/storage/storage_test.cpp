@@ -2,12 +2,15 @@
 #include <gmock/gmock.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
+#include <sys/wait.h>
 #include <unistd.h>
 
 #include <csignal>
 #include <filesystem>
+#include <functional>
 #include <iostream>
 #include <random>
+#include <utility>
 
 #include "engine/base/text.h"
 #include "engine/storage/database.h"
@@ -292,14 +295,16 @@ TEST_F(Storage, AKilledProcessLeavesItsLastCommit) {
   EXPECT_EQ(Database(folder).read_block(kNodes, kBlock), "saved");
 }
 
+// The first commit makes the file and takes its lock; one that fails lets go of both.
 TEST_F(Storage, AFailedCommitStoresNothingAndIsTriedAgain) {
-  Database database(folder);
-  database.write_block(kNodes, kBlock, "stone");
-  database.write_record("world", "seed", "7");
-  EXPECT_THROW((FullDisk(), database.commit()), StorageError);
-  EXPECT_FALSE(Database(folder).has_block(kNodes, kBlock));
-
-  database.commit();
+  {
+    Database database(folder);
+    database.write_block(kNodes, kBlock, "stone");
+    database.write_record("world", "seed", "7");
+    EXPECT_THROW((FullDisk(), database.commit()), StorageError);
+    EXPECT_FALSE(Database(folder).has_block(kNodes, kBlock));
+    database.commit();
+  }
   EXPECT_EQ(Database(folder).read_block(kNodes, kBlock), "stone");
   EXPECT_EQ(Database(folder).read_record("world", "seed"), "7");
 }
@@ -588,21 +593,130 @@ TEST_F(Storage, ALinkedDatabaseIsReadAndWrittenWithTheLogBesideTheFileItLeadsTo)
   EXPECT_EQ(Database(chained).read_block(kNodes, kBlock), "first");
 }
 
-// A copy of a folder whose database is linked takes the link: both folders lead to one database, which serves one
-// world at a time, as a folder does.
-TEST_F(Storage, ADatabaseLinkedFromTwoFoldersIsRefusedToTheSecondUntilTheFirstLetsGo) {
+// A world played in a process of its own, which holds its database until told to quit.
+class FirstProcess {
+ public:
+  explicit FirstProcess(const WorldFolder& world) {
+    int ready[2], quit[2];
+    if (::pipe(ready) != 0 || ::pipe(quit) != 0) throw std::runtime_error("no pipe");
+    pid_ = ::fork();
+    if (pid_ == 0) {
+      char byte = 0;
+      {
+        Database database(world);
+        database.write_block(kNodes, kBlock, "first run");
+        database.commit();
+        if (::write(ready[1], "r", 1) != 1 || ::read(quit[0], &byte, 1) != 1) std::_Exit(3);
+        database.write_block(kNodes, kBlock, "last");
+        database.commit();
+      }
+      std::_Exit(0);
+    }
+    ::close(ready[1]);
+    ::close(quit[0]);
+    quit_ = quit[1];
+    char byte = 0;
+    running_ = ::read(ready[0], &byte, 1) == 1;
+    ::close(ready[0]);
+  }
+  FirstProcess(const FirstProcess&) = delete;
+  FirstProcess& operator=(const FirstProcess&) = delete;
+  ~FirstProcess() { quit(); }
+
+  bool running() const { return running_; }
+
+  // Its status.
+  int quit() {
+    if (pid_ <= 0) return -1;
+    if (::write(quit_, "q", 1) != 1) ::kill(pid_, SIGKILL);
+    ::close(quit_);
+    int status = 0;
+    ::waitpid(std::exchange(pid_, -1), &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+
+ private:
+  pid_t pid_ = -1;
+  int quit_ = -1;
+  bool running_ = false;
+};
+
+// A database that two folders reach, by a link in each, a link in one or a hard link, serves one world at a time, as a
+// folder does, however it came to be: a copy of a folder takes the link. The second is refused with the words of any
+// later start, and changes no byte anywhere.
+TEST_F(Storage, ADatabaseReachedFromTwoFoldersIsRefusedToTheSecondUntilTheFirstQuits) {
+  namespace fs = std::filesystem;
+  struct Case {
+    const char* how;
+    std::function<void(const WorldFolder&first, const WorldFolder&second, const std::string&elsewhere)>
+        before_the_first_run, while_it_runs;
+  };
+  const auto nothing = [](const WorldFolder&, const WorldFolder&, const std::string&) {};
+  const Case cases[] = {
+      {"saved and shut down, then linked from both",
+       [](const WorldFolder& first, const WorldFolder& second, const std::string& elsewhere) {
+         leave(first, Left::shut_down, "saved");
+         move_and_link(first, elsewhere, false);
+         fs::copy_symlink(first.path_of("world.sqlite"), second.path_of("world.sqlite"));
+       },
+       nothing},
+      {"made in this run through a dangling link",
+       [](const WorldFolder& first, const WorldFolder& second, const std::string& elsewhere) {
+         fs::create_directories(elsewhere);
+         for (const WorldFolder* world : {&first, &second})
+           fs::create_symlink(cat(elsewhere, "/world.sqlite"), world->path_of("world.sqlite"));
+       },
+       nothing},
+      {"made in this run as a plain file, and linked from another folder", nothing,
+       [](const WorldFolder& first, const WorldFolder& second, const std::string&) {
+         fs::create_symlink(first.path_of("world.sqlite"), second.path_of("world.sqlite"));
+       }},
+      {"made in this run as a plain file, and hard linked from another folder", nothing,
+       [](const WorldFolder& first, const WorldFolder& second, const std::string&) {
+         fs::create_hard_link(first.path_of("world.sqlite"), second.path_of("world.sqlite"));
+       }},
+  };
+  for (const Case& test : cases) {
+    SCOPED_TRACE(test.how);
+    const std::string place = temporary.path_of(test.how), elsewhere = cat(place, "/elsewhere");
+    const WorldFolder first(cat(place, "/first")), second(cat(place, "/second"));
+    test.before_the_first_run(first, second, elsewhere);
+    {
+      FirstProcess running(first);
+      ASSERT_TRUE(running.running());
+      test.while_it_runs(first, second, elsewhere);
+      const std::string database = where_sqlite_keeps(second.path_of("world.sqlite"));
+      const auto before = contents_of(place);
+      std::string message = "no refusal";
+      try {
+        Database refused(second);
+      } catch (const StorageError& refusal) {
+        message = refusal.what();
+      }
+      EXPECT_EQ(message, cat("the world's database ", database, " is in use by another process"));
+      EXPECT_EQ(contents_of(place), before);
+      EXPECT_EQ(running.quit(), 0);
+    }
+    EXPECT_EQ(Database(second).read_block(kNodes, kBlock), "last");
+  }
+}
+
+// Two new worlds that start together on one database that is not there yet: the first to save makes it, and the other
+// is refused at its own first save, which removes nothing of the first's.
+TEST_F(Storage, OfTwoNewWorldsOnOneDatabaseTheSecondToSaveIsRefusedAndRemovesNothing) {
   namespace fs = std::filesystem;
   const WorldFolder first(temporary.path_of("first")), second(temporary.path_of("second"));
-  leave(first, Left::shut_down, "saved");
-  move_and_link(first, temporary.path_of("elsewhere"), false);
-  fs::copy_symlink(first.path_of("world.sqlite"), second.path_of("world.sqlite"));
-  {
-    const Database in_use(first);
-    const auto before = contents_of(temporary.path_of("elsewhere"));
-    expect_refused(second, {temporary.path_of("elsewhere/world.sqlite"), "is in use by another process"});
-    EXPECT_EQ(contents_of(temporary.path_of("elsewhere")), before);
-  }
-  EXPECT_EQ(Database(second).read_block(kNodes, kBlock), "saved");
+  fs::create_directories(temporary.path_of("elsewhere"));
+  for (const WorldFolder* world : {&first, &second})
+    fs::create_symlink(temporary.path_of("elsewhere/world.sqlite"), world->path_of("world.sqlite"));
+  Database one(first), other(second);
+  one.write_block(kNodes, kBlock, "first");
+  one.commit();
+  const auto before = contents_of(temporary.path_of(""));
+  other.write_block(kNodes, kBlock, "second");
+  EXPECT_THAT([&] { other.commit(); }, ThrowsMessage<StorageError>(HasSubstr("is in use by another process")));
+  EXPECT_EQ(contents_of(temporary.path_of("")), before);
+  EXPECT_EQ(one.read_block(kNodes, kBlock), "first");
 }
 
 // What the start refuses beside a plain database it refuses beside the file that a link leads to, and a log that

@@ -508,6 +508,64 @@ TEST(MinerOfAnotherPlayer, CannotBeLedAsidePipeByPipeWithAPiston) {
   }
 }
 
+// Emptied, ann's miner holds nothing that would keep it in place; moved, it would dig in her stead where bob took it,
+// such as her spawner, which he may not dig. Neither a push nor a sticky piston's pull moves it, nor anything beside
+// it, while the same pistons move a block of hers from the same cell.
+TEST(MinerOfAnotherPlayer, StaysWhereItWasPlacedWhenAPistonPushesOrPullsIt) {
+  constexpr NodePos kSpawner = kAnnsMiner + NodePos{1, -1, 0};  // under the cell that a push leads to
+  constexpr Area kLane{{-3, 0, -1}, {2, 1, 1}};
+  const struct {
+    const char* node;
+    const char* piston;
+    std::vector<std::string> lane;  // what is not air there, after two flips of the lever
+  } kMoves[] = {
+      {"ampforge:miner",
+       "gstone:piston_off",
+       {"(-1,0,0) gstone:piston_off", "(0,0,0) ampforge:miner", "(-1,0,1) gstone:lever_off"}},
+      {"default:stone",
+       "gstone:piston_off",
+       {"(-1,0,0) gstone:piston_off", "(1,0,0) default:stone", "(-1,0,1) gstone:lever_off"}},
+      {"ampforge:miner",
+       "gstone:piston_off_sticky",
+       {"(-2,0,0) gstone:piston_off_sticky", "(0,0,0) ampforge:miner", "(-2,0,1) gstone:lever_off"}},
+      {"default:stone",
+       "gstone:piston_off_sticky",
+       {"(-2,0,0) gstone:piston_off_sticky", "(-1,0,0) default:stone", "(-2,0,1) gstone:lever_off"}},
+  };
+  for (const auto& move : kMoves) {
+    SCOPED_TRACE(cat(move.node, ", ", move.piston));
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    world.set(kSpawner, "air");
+    ann.place("default:spawner", kSpawner.below());
+    sneak_place(ann, move.node, kAnnsMiner.below());
+
+    const bool sticky = std::string_view(move.piston) != "gstone:piston_off";
+    const NodePos piston = kAnnsMiner - NodePos{sticky ? 2 : 1, 0, 0}, lever = piston + NodePos{0, 0, 1};
+    bob.look(180);
+    bob.place(move.piston, piston.below());
+    bob.place("gstone:lever_off", lever.below());
+    bob.wield({});
+    for (int flip = 0; flip < 2; ++flip) {
+      bob.rightclick(lever);
+      world.step();
+    }
+    std::vector<std::string> lane;
+    for (const NodePos pos : kLane)
+      if (const std::string name = world.node(pos); name != "air") lane.push_back(cat(format_pos(pos), " ", name));
+    EXPECT_EQ(lane, move.lane);
+
+    // Bob fits it out where it stands, and powers it.
+    for (const NodePos pos : kLane)
+      if (world.node(pos) == "ampforge:miner") {
+        fit_miner(world, pos);
+        run_miners(world, {pos}, 4);
+      }
+    EXPECT_EQ(world.node(kSpawner), "default:spawner");
+  }
+}
+
 // A miner of an older world laid its pipes without a record of them. Its shaft still goes on, down and along its bend
 // towards an ore, and still comes back; unrecorded pipes beside or on top of a miner lead nowhere.
 TEST(MinerOfAnotherPlayer, GoesOnWithAShaftThatItLaidBeforePipesWereRecorded) {

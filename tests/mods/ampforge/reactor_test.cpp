@@ -134,8 +134,9 @@ TEST(Reactor, WithABoxedInChamberExplodesAfterTwentyCycles) {
   EXPECT_EQ(world.node(kOrigin.below(20)), "air");
 }
 
+// Only an empty reactor: one that holds anything withstands the blast.
 TEST(Reactor, BlownAwayByItsOwnPacketWritesNothingOnTheEmptyCell) {
-  ReactorWorld world;
+  ReactorWorld world({}, 0);
   world.build(kOrigin + kNorth, "macerator");
   world.preset("automata_energy32", 5000);
   world.step(1);

@@ -143,7 +143,7 @@ TEST(Transport, ABlastSpillsWhatTheMachinesAndChestsThatItRemovesHeld) {
     world.put("src", "default:diamond 4", machine);
     world.put("dst", "default:gold_ingot 9", machine);
     world.put("components", "ampforge:overclock", machine);
-    world.set(chest, "default:chest_locked");
+    world.set(chest, "default:chest");
     world.inventory(chest).add("main", "default:diamond 10");
 
     if (oversize) {
@@ -156,7 +156,7 @@ TEST(Transport, ABlastSpillsWhatTheMachinesAndChestsThatItRemovesHeld) {
     EXPECT_THAT(world.dropped_items(),
                 testing::IsSupersetOf({"default:diamond 4", "default:gold_ingot 9", "ampforge:overclock"}));
     EXPECT_EQ(std::ranges::count(world.dropped_items(), "default:diamond 10"), oversize ? 1 : 0);
-    EXPECT_EQ(world.node(chest) == "default:chest_locked", !oversize);
+    EXPECT_EQ(world.node(chest) == "default:chest", !oversize);
   }
 }
 

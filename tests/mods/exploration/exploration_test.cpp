@@ -76,23 +76,47 @@ TEST(DepthRanges, TenFragmentCraftsOrAHundredOresOpenTheThird) {
   }
 }
 
-TEST(Barriers, ComeTenSecondsAfterTheLandOrAtShutdown) {
-  TestWorld world({.on_disk = true, .flat = false});
+// Laid as the land is made, they are stored with it: a kill soon after a save leaves no hole in them.
+TEST(Barriers, ComeWithTheLandAndOutliveAKill) {
+  const Area kLayers{{0, -1004, 0}, {39, -1000, 39}};
+  const auto layers = [&](TestWorld& world) {
+    world.map().load(kLayers);
+    std::vector<std::string> names;
+    for (const NodePos pos : kLayers) names.push_back(world.map().name(pos));
+    return names;
+  };
+  const auto bedrock_in = [&](const std::vector<std::string>& names, int y) {
+    int found = 0;
+    for (std::size_t i = 0; const NodePos pos : kLayers) found += names[i++] == "exploration:bedrock" && pos.y == y;
+    return found;
+  };
+
+  TestWorld killed({.on_disk = true, .flat = false}), running({.flat = false});
+  const std::vector<std::string> when_made = layers(killed);
+  layers(running);
+  ASSERT_TRUE(killed.game().server.save());
+  killed.kill();
+  killed.start();
+  killed.step(12);
+  running.step(12);
+
+  const std::vector<std::string> after_the_kill = layers(killed);
+  EXPECT_EQ(after_the_kill, layers(running));
+  EXPECT_EQ(after_the_kill, when_made);
+  EXPECT_EQ(bedrock_in(after_the_kill, -1004), 1600);
+  EXPECT_NEAR(bedrock_in(after_the_kill, -1000), 1280, 80);
+}
+
+TEST(Barriers, LieInTheirBandsAlone) {
+  TestWorld world({.flat = false});
   const auto bedrock_in = [&](int y) {
     const Area layer{{0, y, 0}, {39, y, 39}};
     world.map().load(layer);
     return int(world.map().find_in(layer, world.engine().items.nodes({"exploration:bedrock"})).size());
   };
-
-  EXPECT_EQ(bedrock_in(-64), 0);
-  world.step(10);
   EXPECT_EQ(bedrock_in(-64), 1600);
   EXPECT_NEAR(bedrock_in(-60), 1280, 80);
   EXPECT_EQ(bedrock_in(-59) + bedrock_in(-65), 0);
-
-  EXPECT_EQ(bedrock_in(-1004), 0);
-  world.restart();
-  EXPECT_EQ(bedrock_in(-1004), 1600);
 }
 
 }  // namespace

@@ -13,7 +13,7 @@ void lever_and(Builder& b, std::initializer_list<std::pair<std::string_view, int
   for (const auto& [node, param2] : parts) b.set(node, {++x, 0, 0}, param2);
 }
 
-constexpr int kFacingEast = 1, kPushingEast = 3;
+constexpr int kFacingEast = 1, kFacingSouth = 2, kPushingEast = 3;
 constexpr NodePos east(int n) { return kEast.times(n); }
 
 const InterruptedCircuit kCircuits[] = {
@@ -135,7 +135,65 @@ const InterruptedCircuit kCircuits[] = {
      "zudoors:wooden_door_trapdoor open=0"},
 };
 
-TEST(Interruptions, LeaveEveryPartAsItsInputSays) { expect_consistent_when_interrupted(kCircuits); }
+TEST(Interruptions, LeaveEveryPartAsItsInputSays) {
+  expect_consistent_when_interrupted(
+      kCircuits, {Interruption::none, Interruption::restart, Interruption::unload, Interruption::walk_away});
+}
+
+// A signal into the solid block behind a piston holds it out, though the piston's own faces receive nothing. The
+// torch and the repeater stand beside that block, so that the piston hears when they switch.
+void pistons_fed_through_the_back(Builder& b, std::string_view piston) {
+  b.set("default:cobble", kEast);
+  b.set(piston, east(2), kPushingEast);
+  b.set("default:cobble", east(3));
+}
+constexpr NodePos kTorch = kEast + kNorth, kRepeater = kEast + kNorth, kLever = kEast + kNorth.times(2);
+void with_a_repeater(Builder& b, std::string_view piston) {
+  pistons_fed_through_the_back(b, piston);
+  b.put("gstone:lever_off", kLever);
+  b.set("gstone:repeater_off_4", kRepeater, kFacingSouth);
+}
+void light_the_torch(Builder& b) { b.put("gstone:torch_on", kTorch); }
+void dig_the_torch(Builder& b) { b.ann.dig(b.at + kTorch); }
+void flip_the_lever(Builder& b) { b.click(kLever); }
+
+const InterruptedCircuit kFedThroughTheBack[] = {
+    {"a piston behind a block beside a torch",
+     [](Builder& b) { pistons_fed_through_the_back(b, "gstone:piston_off"); },
+     light_the_torch,
+     dig_the_torch,
+     {east(2), east(3), east(4)},
+     "gstone:piston_on gstone:piston_pusher default:cobble",
+     "gstone:piston_off air default:cobble"},
+    {"a sticky piston behind a block beside a torch",
+     [](Builder& b) { pistons_fed_through_the_back(b, "gstone:piston_off_sticky"); },
+     light_the_torch,
+     dig_the_torch,
+     {east(2), east(3), east(4)},
+     "gstone:piston_on_sticky gstone:piston_pusher_sticky default:cobble",
+     "gstone:piston_off_sticky default:cobble air"},
+    {"a piston behind a block that a repeater feeds",
+     [](Builder& b) { with_a_repeater(b, "gstone:piston_off"); },
+     flip_the_lever,
+     flip_the_lever,
+     {kRepeater, east(2), east(3), east(4)},
+     "gstone:repeater_on_4 gstone:piston_on gstone:piston_pusher default:cobble",
+     "gstone:repeater_off_4 gstone:piston_off air default:cobble"},
+    {"a sticky piston behind a block that a repeater feeds",
+     [](Builder& b) { with_a_repeater(b, "gstone:piston_off_sticky"); },
+     flip_the_lever,
+     flip_the_lever,
+     {kRepeater, east(2), east(3), east(4)},
+     "gstone:repeater_on_4 gstone:piston_on_sticky gstone:piston_pusher_sticky default:cobble",
+     "gstone:repeater_off_4 gstone:piston_off_sticky default:cobble air"},
+};
+
+// Waking, a piston reads what its extension read, so nothing moves where nothing switched.
+TEST(Interruptions, LeaveAPistonFedThroughItsBackAsItStoodAtEachWaking) {
+  constexpr int kRounds = 3;
+  expect_consistent_when_interrupted(kFedThroughTheBack,
+                                     {Interruption::restart, Interruption::unload, Interruption::walk_away}, kRounds);
+}
 
 }  // namespace
 }  // namespace hollowdeep::gstone

@@ -129,5 +129,143 @@ TEST_F(Pistons, ASignalThatEndsBeforeThePushLeavesThePistonIn) {
     }
 }
 
+// What a piston at the origin can reach, and every reincarnator that the cases below set near it.
+constexpr Area kReach{{-5, -1, -6}, {21, 6, 2}};
+
+// The cells of kReach that differ, as "(x,y,z) old > new". The lever beside the piston is left out.
+std::vector<std::string> changes(const NameMap<std::string>& before, TestWorld& world) {
+  std::vector<std::string> changed;
+  for (const NodePos pos : kReach)
+    if (const std::string now = world.node(pos), was = before.at(format_pos(pos)); pos != kNorth && now != was)
+      changed.push_back(cat(format_pos(pos), " ", was, " > ", now));
+  return changed;
+}
+
+NameMap<std::string> nodes_in_reach(TestWorld& world) {
+  NameMap<std::string> nodes;
+  for (const NodePos pos : kReach) nodes[format_pos(pos)] = world.node(pos);
+  return nodes;
+}
+
+// Who flips the lever: a living player, one who holds `place_near_reincarnator`, or a ghost.
+enum class Flipper { living, privileged, ghost };
+
+// A piston holds no privilege, whoever placed it or flips its lever: it sets no node, its own pusher included, within 5
+// nodes of a reincarnator, on any axis, and then stays as it is, as when it is blocked. What it drops as an item may
+// land there. The reincarnator itself stays put.
+TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
+  using enum Flipper;
+  using Changes = std::vector<std::string>;
+  const Changes kPushed = {"(0,0,0) gstone:piston_off > gstone:piston_on",
+                           "(1,0,0) default:stone > gstone:piston_pusher", "(3,0,0) air > default:stone"};
+  const Changes kTorchBroken = {"(0,0,0) gstone:piston_off > gstone:piston_on",
+                                "(1,0,0) default:stone > gstone:piston_pusher",
+                                "(2,0,0) default:torch > default:stone"};
+  const Changes kPusherOut = {"(0,0,0) gstone:piston_off > gstone:piston_on", "(1,0,0) air > gstone:piston_pusher"};
+  const Changes kPulled = {"(0,0,0) gstone:piston_on_sticky > gstone:piston_off_sticky",
+                           "(1,0,0) gstone:piston_pusher_sticky > default:stone", "(2,0,0) default:stone > air"};
+  const Changes kLetGo = {"(0,0,0) gstone:piston_on_sticky > gstone:piston_off_sticky",
+                          "(1,0,0) gstone:piston_pusher_sticky > air"};
+  const struct {
+    const char* what;
+    bool sticky;
+    std::vector<const char*> row;  // from the cell in front of the piston, or of its pusher
+    NodePos reincarnator;
+    Flipper flipper;
+    Changes changes;
+  } kCases[] = {
+      {"push, far away", false, {"default:stone", "default:stone"}, {20, 0, 0}, living, kPushed},
+      {"push, 6 from the far end", false, {"default:stone", "default:stone"}, {9, 0, 0}, living, kPushed},
+      {"push, 5 from the far end", false, {"default:stone", "default:stone"}, {8, 0, 0}, living, {}},
+      {"push, 5 off on two other axes", false, {"default:stone", "default:stone"}, {2, 5, -5}, living, {}},
+      {"push, 5 off, a player with the privilege",
+       false,
+       {"default:stone", "default:stone"},
+       {8, 0, 0},
+       privileged,
+       {}},
+      {"push, far away, a ghost", false, {"default:stone", "default:stone"}, {20, 0, 0}, ghost, kPushed},
+      {"push, 5 from the far end, a ghost", false, {"default:stone", "default:stone"}, {8, 0, 0}, ghost, {}},
+      {"push, 5 from the pusher behind", false, {"default:stone", "default:stone"}, {-4, 0, 0}, living, {}},
+      {"push, 6 from the pusher behind", false, {"default:stone", "default:stone"}, {-5, 0, 0}, living, kPushed},
+      {"push of the pusher alone, 5 off", false, {}, {6, 0, 0}, living, {}},
+      {"push of the pusher alone, 6 off", false, {}, {7, 0, 0}, living, kPusherOut},
+      {"push with a drop 5 off", false, {"default:stone", "default:torch"}, {8, 0, 0}, living, kTorchBroken},
+      {"push of the reincarnator", false, {"ghosts:reincarnator"}, {1, 0, 0}, privileged, {}},
+      {"push of a row that ends in it", false, {"default:stone", "ghosts:reincarnator"}, {2, 0, 0}, privileged, {}},
+      {"pull, far away", true, {"default:stone"}, {20, 0, 0}, living, kPulled},
+      {"pull, 6 off", true, {"default:stone"}, {7, 0, 0}, living, kPulled},
+      {"pull, 5 off", true, {"default:stone"}, {6, 0, 0}, living, kLetGo},
+      {"pull, 5 off, a player with the privilege", true, {"default:stone"}, {6, 0, 0}, privileged, kLetGo},
+      {"pull, far away, a ghost", true, {"default:stone"}, {20, 0, 0}, ghost, kPulled},
+      {"pull, 5 off, a ghost", true, {"default:stone"}, {6, 0, 0}, ghost, kLetGo},
+      {"pull of the reincarnator", true, {"ghosts:reincarnator"}, {2, 0, 0}, privileged, kLetGo},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    ann.go_to({-6, -0.5, 4});
+    ann.look(180);
+    ann.place(row.sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
+    ann.place("gstone:lever_off", kNorth.below());
+    ann.wield({});
+    if (row.sticky) {
+      ann.rightclick(kNorth);
+      world.step();
+      ASSERT_EQ(world.node(kEast), "gstone:piston_pusher_sticky");
+    }
+    // Set as a player with the privilege may place them, after the piston.
+    const NodePos first = row.sticky ? kEast.times(2) : kEast;
+    for (std::size_t i = 0; i < row.row.size(); ++i) world.set(first + kEast.times(int(i)), row.row[i], 1);
+    world.set(row.reincarnator, "ghosts:reincarnator");
+    if (row.flipper == privileged) ann.grant("place_near_reincarnator");
+    if (row.flipper == ghost) {
+      ann->set_hp(0);
+      world.step(0.2);
+      ann.submit({{"g_close", ""}});
+      world.step();
+      ASSERT_TRUE(world.default_().isghost.has(*ann));
+    }
+    const NameMap<std::string> before = nodes_in_reach(world);
+
+    ann.rightclick(kNorth);
+    world.step(2);
+    EXPECT_EQ(changes(before, world), row.changes);
+    EXPECT_EQ(world.dropped_items(),
+              row.changes == kTorchBroken ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
+  }
+}
+
+// Waking, an extended piston stays out only for what would have pushed it out: 15 or more in a solid block behind it.
+TEST(StoredPistons, WakingOneStaysOutOnlyForAFullSignalInASolidBlockBehindIt) {
+  constexpr int kPushingEast = 3, kOnTheFloor = 1, kOnItsSouth = 5;
+  const struct {
+    const char *back, *beside;
+    int mounted;
+    bool stays_out;
+  } kRows[] = {
+      {"default:cobble", "gstone:torch_on", kOnTheFloor, true},
+      {"default:glass", "gstone:torch_on", kOnTheFloor, false},
+      {"default:cobble", "gstone:torch_on", kOnItsSouth, false},  // hanging on that block, which it leaves alone
+      {"default:cobble", "air", 0, false}};
+  TestWorld world({.on_disk = true});
+  world.join("ann");
+  const auto piston = [&](const auto& row) { return NodePos{2, 0, int(&row - kRows) * 5}; };
+  for (const auto& row : kRows) {
+    world.set(piston(row), "gstone:piston_on", kPushingEast);
+    world.set(piston(row) + kEast, "gstone:piston_pusher", kPushingEast);
+    world.set(piston(row) - kEast, row.back);
+    world.set(piston(row) - kEast + kNorth, row.beside, row.mounted);
+    if (row.beside == std::string_view("gstone:torch_on"))
+      world.meta(piston(row) - kEast + kNorth).set_int("power", 16);
+  }
+  world.restart();
+  world.join("ann");
+  world.step(1);
+  for (const auto& row : kRows)
+    EXPECT_EQ(world.node(piston(row)), row.stays_out ? "gstone:piston_on" : "gstone:piston_off") << &row - kRows;
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone

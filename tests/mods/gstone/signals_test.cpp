@@ -1,3 +1,4 @@
+#include "mods/gstone/torch_heat.h"
 #include "tests/mods/gstone/circuit_fixture.h"
 
 namespace hollowdeep::gstone {
@@ -225,6 +226,85 @@ TEST_F(StoredCircuit, APartAtTheEdgeOfLoadedLandWakesWhenTheLandBesideItLoads) {
     EXPECT_EQ(world.node(lamp), "gstone:lamp");
     world.unload();
   }
+}
+
+// Heat comes off half a second after it came, however the world was stopped or the land let go of meanwhile.
+TEST_F(StoredCircuit, ATorchShedsItsHeatWhenItWouldHaveAcrossAStop) {
+  constexpr NodePos kTorch{1, 0, 0};
+  const struct {
+    const char* how;
+    std::function<void()> interrupt;
+    int heat_soon;  // when the first updates have come off and the later ones not yet
+  } kInterruptions[] = {
+      {"restarted", [&] { world.restart(), world.join("ann"); }, 20},
+      {"killed after a save", [&] { world.game().server.save(), world.kill(), world.start(), world.join("ann"); }, 20},
+      // Its cool-downs are still on their way, and must not come off twice.
+      {"unloaded and loaded again at once",
+       [&] {
+         ann.go_to({3000, -0.5, 3000});
+         world.unload();
+         ann.go_to({-6, -0.5, 0});
+       },
+       20},
+      {"unloaded for a second",
+       [&] {
+         ann.go_to({3000, -0.5, 3000});
+         world.unload();
+         world.step(1);
+         ann.go_to({-6, -0.5, 0});
+       },
+       0},
+  };
+  const auto heat = [&] { return world.meta(kTorch).get_int("heat"); };
+  for (const auto& row : kInterruptions) {
+    SCOPED_TRACE(row.how);
+    world.set(kTorch, "air");
+    put("gstone:torch_on", kTorch);
+    world.step(0.6);
+    const Millis first = world.engine().clock.now();
+    for (int i = 0; i < 30; ++i) circuit().update(kTorch);
+    world.step(0.3);
+    for (int i = 0; i < 20; ++i) circuit().update(kTorch);
+    ASSERT_EQ(heat(), MAX_HEAT);
+
+    row.interrupt();
+    world.step(to_seconds(first + 600 - world.engine().clock.now()));
+    EXPECT_EQ(heat(), row.heat_soon);
+    world.step(0.3);
+    EXPECT_EQ(heat(), 0);
+    EXPECT_EQ(world.meta(kTorch).get("cooling"), "");
+    for (int i = 0; i < 50; ++i) circuit().update(kTorch);
+    EXPECT_EQ(world.node(kTorch), "gstone:torch_on");
+  }
+}
+
+// A torch that inverts the end of its own loop: a repeater carries its light round through wire to its support. Its
+// land wakes at each start, and what it is heated then comes off as it would in a world that never stopped.
+TEST_F(StoredCircuit, ATorchClockRunsOnOverTenRestarts) {
+  constexpr NodePos kSupport{30, 0, 30}, kTorch{30, 0, 31};
+  ann.go_to({26, -0.5, 30});
+  world.set(kSupport, "default:cobble");
+  world.set(kTorch, "gstone:torch_on", 5);
+  world.set(kTorch + kEast, "gstone:repeater_off_4", 1);
+  for (const NodePos wire : {NodePos{32, 0, 31}, {32, 0, 30}, {31, 0, 30}, kSupport.above()})
+    world.set(wire, "gstone:dust_off");
+
+  std::vector<int> hottest;
+  for (int restart = 1; restart <= 10; ++restart) {
+    SCOPED_TRACE(cat("restart ", restart));
+    world.restart();
+    world.join("ann");
+    std::set<std::string> forms;
+    int heat = 0;
+    for (int step = 0; step < 30; ++step) {
+      world.step();
+      forms.insert(world.node(kTorch));
+      heat = std::max(heat, world.meta(kTorch).get_int("heat"));
+    }
+    EXPECT_THAT(forms, testing::ElementsAre("gstone:torch_off", "gstone:torch_on"));
+    hottest.push_back(heat);
+  }
+  EXPECT_THAT(hottest, testing::Each(hottest.front()));
 }
 
 // Four repeaters in a ring, each reading the one before it, pass one signal round and round.

@@ -101,6 +101,91 @@ TEST_F(Carts, ARiderLetOffInATunnelTooLowForHerIsPutAtItsMouth) {
   }
 }
 
+// Where no place near lets her stand unhurt, she cannot get off and is told why, and a rider who must leave stays on
+// her seat: never put into another's sealed room over her, nor into lava. Where the track has room, she gets off on
+// it, not into the air beside a bridge.
+TEST(CartRiders, GetOffOnlyWhereTheyStandUnhurtAndCouldGoFromTheirSeat) {
+  const Area kRoom{{3, 4, -1}, {37, 5, 1}};
+  const struct {
+    std::string_view name;
+    std::function<void(TestWorld&)> lay;
+    bool room;  // to get off
+  } kPlaces[] = {
+      {"a sealed tunnel under a sealed room",
+       [&](TestWorld& world) {
+         world.fill({{2, 3, -2}, {38, 6, 2}}, "default:obsidian");
+         world.fill(kRoom, "air");
+       },
+       false},
+      {"a sealed tunnel under lava",
+       [&](TestWorld& world) {
+         world.fill({{2, 3, -2}, {38, 6, 2}}, "default:stone");
+         world.fill(kRoom, "default:lava_source");
+       },
+       false},
+      {"a bridge over lava, with a beam over the seat",
+       [](TestWorld& world) {
+         world.fill({{-4, -6, -4}, {40, -2, 4}}, "default:stone");
+         world.fill({{-4, -5, -3}, {40, -2, 3}}, "default:lava_source");
+         world.fill({{-4, -1, -3}, {40, 2, 3}}, "air");
+         world.fill({{-4, -1, 0}, {40, -1, 0}}, "default:stone");
+         world.fill({{-3, 0, 0}, {38, 0, 0}}, "default:rail");
+         world.set({17, 1, 0}, "default:stone");
+       },
+       true},
+  };
+  enum class Way { gets_off, taken_back, leaves };
+  for (const auto& place : kPlaces) {
+    for (const Way way : {Way::gets_off, Way::taken_back, Way::leaves}) {
+      TestWorld world({.settings = {{"enable_damage", "true"}}});
+      auto ann = world.join("ann");
+      if (place.room) {
+        place.lay(world);
+      } else {
+        world.fill({{0, 0, -1}, {40, 2, 1}}, "default:stone");
+        world.fill({{-3, 0, 0}, {38, 0, 0}}, "default:rail");
+        place.lay(world);
+        world.set({14, 0, 0}, "default:stone");  // behind her; ahead, the tunnel ends
+      }
+      Entity& cart = *world.engine().objects.spawn("carts:cart", {17, 0, 0});
+      ann.rightclick(cart);
+      ASSERT_EQ(ann->parent(), &cart) << place.name;
+      const Vec3 seat = ann->pos();
+      ann.take_chat();
+
+      switch (way) {
+        case Way::gets_off:
+          ann.rightclick(cart);
+          EXPECT_EQ(ann->parent() == nullptr, place.room) << place.name;
+          EXPECT_EQ(ann.take_chat().empty(), place.room) << place.name << ": the hint";
+          break;
+        case Way::taken_back:
+          ann->controls.sneak = true;
+          ann.punch(cart);
+          ann->controls.sneak = false;
+          break;
+        case Way::leaves:
+          ann.leave();
+          ann = world.join("ann");
+          break;
+      }
+      const auto trace = testing::Message() << place.name << ", way " << int(way) << ": at " << ann->pos().x << ' '
+                                            << ann->pos().y << ' ' << ann->pos().z;
+      if (!place.room) {
+        EXPECT_EQ(ann->pos(), seat) << trace;
+      }
+      ann->detach();
+      world.step(8);
+      EXPECT_FALSE(kRoom.contains(node_at(ann->pos()))) << trace;
+      EXPECT_FALSE(kRoom.contains(node_at(raised(ann->pos(), 1.6)))) << trace;
+      EXPECT_EQ(ann->hp(), 20) << trace;
+      if (place.room) {
+        EXPECT_EQ(ann->pos().y, -0.5) << trace << ": on the bridge";
+      }
+    }
+  }
+}
+
 TEST_F(Carts, PoweredRailsCarryOneRoundBendsAndUphillAtFullSpeed) {
   lay({2, 0, 0}, {25, 0, 0}, "carts:powerrail");
   lay({25, 0, 1}, {25, 0, 9}, "carts:powerrail");

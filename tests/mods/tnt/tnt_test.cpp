@@ -92,8 +92,9 @@ TEST_F(Explosives, ABlastWithoutAnEffectorThrowsButDoesNotHurt) {
   EXPECT_GT(ann->pos().y, 10);
 }
 
-// A container that a blast reaches is gone, and what it held lies about as if it had been dug. The starter chest
-// withstands it, as does the wormhole chest, whose lists are each player's own; Wikki's slots are the player's too.
+// A container that a blast reaches is gone, and what it held lies about as if it had been dug. A locked or a shared
+// chest stands while it holds anything. The starter chest withstands it, as does the wormhole chest, whose lists are
+// each player's own; Wikki's slots are the player's too.
 TEST(Blast, SpillsWhatEachKindOfContainerHeld) {
   constexpr NodePos kBeside{2, 0, 0};
   struct Contents {
@@ -103,8 +104,8 @@ TEST(Blast, SpillsWhatEachKindOfContainerHeld) {
   };
   const Contents kKinds[] = {
       {"default:chest", {{"main", "default:diamond 10"}, {"main", "default:gold_ingot 7"}}},
-      {"default:chest_locked", {{"main", "default:diamond 10"}}},
-      {"default:shared_chest", {{"main", "default:diamond 10"}}},
+      {"default:chest_locked", {{"main", "default:diamond 10"}}, false},
+      {"default:shared_chest", {{"main", "default:diamond 10"}}, false},
       {"default:chest_dungeon", {{"main", "default:diamond 10"}}},
       {"default:furnace",
        {{"fuel", "default:gold_ingot 7"}, {"src", "default:diamond 2"}, {"gdst", "default:diamond 3"}}},

@@ -90,6 +90,50 @@ TEST_F(VillageTest, TheCommandBuildsAnInnWithWorkingDoorsAndFilledChests) {
   EXPECT_THAT(world.default_().inditems, AllOf(Contains("default:dirt"), Not(Contains("nether:portal"))));
 }
 
+// The loot table is every item of the creative inventory. Some of its items go one or a few to a slot.
+TEST(VillageChests, HoldNoStackAboveItsLimitBeforeOrAfterARestart) {
+  TestWorld world({.on_disk = true});
+  auto ann = world.join("ann");
+  ann.grant("terramold");
+  const Items& items = world.engine().items;
+  const std::vector<std::string> every_item = world.default_().inditems;
+  std::vector<std::string> small_stacks;
+  std::ranges::copy_if(every_item, std::back_inserter(small_stacks),
+                       [&](const std::string& item) { return items.stack_max(item) < 8; });
+  ASSERT_THAT(small_stacks, Contains("zubucket:water"));
+
+  const Area square{{-2, -4, -2}, {52, 14, 52}};
+  std::map<NodePos, std::vector<ItemStack>> filled;
+  const auto chests = [&](const std::vector<std::string>& loot, NodePos origin) {
+    world.default_().inditems = loot;
+    ann.go_to(static_cast<Vec3>(origin) + Vec3{0, -0.5, 0});
+    ann.say("/village");
+    const Area site = square.moved(origin);
+    world.map().load(site);
+    for (const NodePos pos : world.map().find_in(site, items.containing("chest"))) {
+      const auto slots = world.inventory(pos).slots("main");
+      filled[pos].assign(slots.begin(), slots.end());
+    }
+  };
+  chests(every_item, {0, 0, 0});
+  chests(small_stacks, {100, 0, 0});
+
+  int small_ones = 0;
+  for (const auto& [pos, stacks] : filled)
+    for (const ItemStack& stack : stacks) {
+      EXPECT_LE(stack.count, items.stack_max(stack.name)) << stack.name << " at " << testing::PrintToString(pos);
+      small_ones += !stack.empty() && items.stack_max(stack.name) < 8;
+    }
+  EXPECT_GT(small_ones, 10);
+
+  world.restart();
+  for (const auto& [pos, stacks] : filled) {
+    world.map().load(pos);
+    const auto slots = world.inventory(pos).slots("main");
+    EXPECT_EQ(std::vector(slots.begin(), slots.end()), stacks) << testing::PrintToString(pos);
+  }
+}
+
 TEST_F(VillageTest, PathsAreGravelOverLandAndRailedDecksOverWater) {
   world.fill({{-5, 0, -5}, {40, 1, 40}}, "default:dirt");
   world.fill({{8, 0, -5}, {12, 1, 40}}, "default:liquid_water_source");

@@ -228,34 +228,56 @@ TEST_F(SpecialNodes, WikkiTakesHerRescuerToTheOriginAndThanksThem) {
 }
 
 // Wherever the surface of the origin's column lies, she is brought two nodes over it and comes down unhurt; where the
-// column is open as deep as anyone looks, the drop costs nothing either. Only that drop is forgiven.
+// column is open as deep as anyone looks, the drop costs nothing either. Only that drop is forgiven. Where she would
+// come to rest hurt there (in lava or fire, on a cactus, at the bottom of a sea), she is brought over the nearest
+// column around it where she would not.
 TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
   const struct {
     std::string_view name;
     std::function<void(TestWorld&)> lay;
-    double placed;  // the height of her feet
+    Vec3 placed;  // her feet
   } kColumns[] = {
-      {"a flat world", [](TestWorld&) {}, 1},
+      {"a flat world", [](TestWorld&) {}, {0, 1, 0}},
       {"low land",
        [](TestWorld& world) {
          world.fill({{-2, 0, -2}, {2, 3, 2}}, "default:stone");
        },
-       5},
+       {0, 5, 0}},
+      {"a pool she stands in",
+       [](TestWorld& world) {
+         world.fill({{-3, -1, -3}, {3, -1, 3}}, "default:liquid_water_source");
+       },
+       {0, 1, 0}},
       {"the sea",
        [](TestWorld& world) {
-         world.fill({{-3, -8, -3}, {3, 1, 3}}, "default:liquid_water_source");
+         world.fill({{-3, -8, -3}, {3, -1, 3}}, "default:liquid_water_source");
        },
-       3},
+       {-4, 1, 0}},
+      {"a lava pool",
+       [](TestWorld& world) {
+         world.fill({{-2, -3, -2}, {2, -1, 2}}, "default:liquid_lava_source");
+       },
+       {-3, 1, 0}},
+      {"a flame",
+       [](TestWorld& world) {
+         world.set({0, 0, 0}, "fire:flame_normal");
+       },
+       {-1, 1, 0}},
+      {"a cactus",
+       [](TestWorld& world) {
+         world.fill({{0, 0, 0}, {0, 1, 0}}, "default:cactus");
+       },
+       {-1, 1, 0}},
       {"a tower through the old search",
        [](TestWorld& world) {
          world.fill({{0, 0, 0}, {0, 40, 0}}, "default:stone");
        },
-       42},
+       {0, 42, 0}},
       {"a shaft to the bottom of the search",
        [](TestWorld& world) {
          world.fill({{-1, -200, -1}, {1, -1, 1}}, "air");
        },
-       17},
+       {0, 17, 0}},
   };
   for (const auto& column : kColumns) {
     for (const int hp : {20, 3}) {
@@ -267,12 +289,13 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
       ann.go_to({-9, 2, 4});
       ann->set_hp(hp);
       ann.rightclick({-9, 0, 4});
-      EXPECT_EQ(ann->pos(), (Vec3{0, column.placed, 0})) << column.name;
+      EXPECT_EQ(ann->pos(), column.placed) << column.name;
       EXPECT_EQ(ann.screen().name, "wikki_saved") << column.name;
       EXPECT_TRUE(world.default_().got_wikki.has("ann")) << column.name;
-      world.step(8);
+      world.step(30);
 
       EXPECT_TRUE(ann->on_ground() || ann->pos().y < 0) << column.name;
+      EXPECT_EQ(ann->breath(), Player::kMaxBreath) << column.name;
       EXPECT_GE(ann->hp(), hp) << column.name << ", " << hp;
       for (const std::string& line : world.log_lines()) EXPECT_THAT(line, Not(HasSubstr("got damaged"))) << column.name;
 

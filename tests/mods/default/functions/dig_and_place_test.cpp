@@ -220,8 +220,11 @@ TEST_F(DigAndPlace, LocksDepthAndGhosthoodRefuseADig) {
   EXPECT_EQ(world.node(kSpot), "test:rock");
   EXPECT_EQ(ann->wielded().wear, 0);
 
+  // A node's own test that gives no reason still leaves the player told which node refused.
   world.engine().items.override_node("test:log", [](NodeDef& def) { def.can_dig = [](auto&&...) { return false; }; });
+  ann->quiet_outcome.clear();
   EXPECT_FALSE(dig("test:log"));
+  EXPECT_EQ(ann->quiet_outcome, "test:log at (8,0,0) refuses the dig");
 
   default_.isghost.set("ann");
   EXPECT_FALSE(dig("test:rock", "zutools:pick_mythril"));

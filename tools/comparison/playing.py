@@ -1,0 +1,256 @@
+"""Playing a script on one program: its replies, and those to the queries added after each step."""
+import json
+import os
+import select
+import shutil
+import signal
+import subprocess
+import tempfile
+import time
+
+from .scripts import ROOT, add_place, touched
+from .values import NO_REPLY
+
+# Fields that measure the machine rather than the game.
+WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
+BLOCK_SIZE = 16
+
+
+class Record:
+    """One reply: to a command of the script, or to a query that the comparison added after it."""
+
+    def __init__(self, key, command, query, reply, verb=None):
+        self.key = key
+        self.command = command  # the script's command, or None for the start
+        self.query = query  # what the added query is called in the report, or None for the command's own reply
+        self.verb = verb  # the added query's command word, which says what of its reply is compared
+        self.reply = reply
+
+
+class Program:
+    """The program running one segment, answering one line at a time."""
+
+    def __init__(self, path, options, world, timeout):
+        self.timeout = timeout
+        self.errors = tempfile.TemporaryFile()
+        self.process = subprocess.Popen(
+            [path, *options, "--json", "--world", world],
+            cwd=ROOT,
+            stdin=subprocess.PIPE,
+            stdout=subprocess.PIPE,
+            stderr=self.errors,
+            start_new_session=True,
+        )
+        self.buffer = b""
+
+    def read(self):
+        """The next reply line, or None once the program has stopped answering."""
+        deadline = time.monotonic() + self.timeout
+        while b"\n" not in self.buffer:
+            left = deadline - time.monotonic()
+            if left <= 0:
+                self.kill()
+                raise TimeoutError(f"no reply within {self.timeout} s")
+            ready, _, _ = select.select([self.process.stdout], [], [], left)
+            if not ready:
+                continue
+            chunk = os.read(self.process.stdout.fileno(), 1 << 16)
+            if not chunk:
+                return None
+            self.buffer += chunk
+        line, self.buffer = self.buffer.split(b"\n", 1)
+        return line.decode("utf-8", "replace")
+
+    def ask(self, text):
+        try:
+            self.process.stdin.write(text.encode("utf-8", "surrogateescape") + b"\n")
+            self.process.stdin.flush()
+        except (BrokenPipeError, OSError):
+            return None
+        return self.read()
+
+    def kill(self):
+        """SIGKILL to the program and to whatever it started (it leads a process group of its own)."""
+        try:
+            os.killpg(self.process.pid, signal.SIGKILL)
+        except ProcessLookupError:
+            pass
+
+    def finish(self, kill):
+        if kill:
+            self.kill()
+        try:
+            self.process.stdin.close()
+        except (BrokenPipeError, OSError):
+            pass
+        try:
+            status = self.process.wait(self.timeout)
+        except subprocess.TimeoutExpired:
+            self.kill()
+            status = self.process.wait()
+        self.process.stdout.close()
+        self.errors.seek(0)
+        errors = self.errors.read().decode("utf-8", "replace")
+        self.errors.close()
+        return status, errors
+
+
+class Run:
+    """One play on one program: the records of all its replies, in order."""
+
+    def __init__(self, play, program, world, args):
+        self.play = play
+        self.program = program
+        self.world = world
+        self.args = args
+        self.records = []
+        self.nodes = [list(n) for n in play.watched_nodes]
+        self.boxes = [list(b) for b in play.watched_boxes]
+
+    def go(self):
+        for index, segment in enumerate(self.play.segments):
+            self._segment(index, segment)
+        return self
+
+    def _add(self, key, command, query, line, verb=None):
+        record = Record(key, command, query, parse(line, self.world), verb)
+        self.records.append(record)
+        return record
+
+    def _segment(self, index, segment):
+        program = Program(self.program, segment.options, self.world, self.args.timeout)
+        players = {"singleplayer"} if "--singleplayer" in segment.options else set()
+        current = "singleplayer" if players else None
+        try:
+            self._add((index, "start"), None, None, program.read())
+            for number, command in enumerate(segment.commands):
+                line = program.ask(command.text)
+                self._add((index, number), command, None, line)
+                if line is None:
+                    break  # it has stopped, and its end says how
+                current = self._follow(command, json_or_none(line), players, current)
+                last = number == len(segment.commands) - 1
+                if not self.args.plain and command.words[0] != "quit" and (command.words[0] == "step" or last):
+                    self._look(index, number, command, program, players, current)
+        except TimeoutError as error:
+            self._add((index, "timeout"), None, "the wait", json.dumps({"timeout": str(error)}))
+        status, errors = program.finish(segment.ending == "kill")
+        ending = {"errors": scrub(errors, self.world).splitlines()}
+        if segment.ending != "kill":
+            ending["status"] = status
+        self._add((index, "end"), None, "the end", json.dumps(ending))
+
+    def _follow(self, command, reply, players, current):
+        """Keeps track of who is connected and current, and of the places the script has touched."""
+        words = command.words
+        ok = isinstance(reply, dict) and reply.get("ok") is True
+        if ok and words[0] == "join" and len(words) == 2:
+            players.add(words[1])
+            current = words[1]
+        elif ok and words[0] == "as" and len(words) == 2:
+            current = words[1]
+        elif ok and words[0] == "leave":
+            players.discard(current)
+        for event in reply.get("events", []) if isinstance(reply, dict) else []:
+            if event.get("type") == "kick":
+                players.discard(event.get("player"))
+        nodes, boxes = touched(words)
+        for node in nodes:
+            add_place(self.nodes, node)
+        for box in boxes:
+            add_place(self.boxes, box)
+        return current
+
+    def _look(self, index, number, command, program, players, current):
+        def ask(label, text):
+            return self._add((index, number, label), command, label, program.ask(text), text.split()[0])
+
+        ask("`objects`", "objects")
+        # Another player is asked about through `as`, which needs the current one back afterwards.
+        others = sorted(players - {current}) if current in players else []
+        for name in [current] + others if current in players else []:
+            if name != current:
+                program.ask(f"as {name}")
+            ask(f"`player` as {name}", "player")
+            ask(f"`inv` as {name}", "inv")
+        if others:
+            program.ask(f"as {current}")
+        named = {}
+        for node in self.nodes:
+            text = "node {} {} {}".format(*node)
+            named[tuple(node)] = ask(f"`{text}`", text).reply
+        for box in self.boxes:
+            text = "count {} {} {} {} {} {}".format(*box)
+            ask(f"`{text}`", text)
+        for block in blocks_of(self.nodes):
+            text = "count {} {} {} {} {} {}".format(*block)
+            record = ask(f"`{text}` less the named nodes", text)
+            record.reply = unnamed(record.reply, block, named)
+
+
+def blocks_of(nodes):
+    """The boxes of the map blocks that hold the nodes, in the order of the nodes. They are loaded already, for a node
+    is loaded when it is named, and a block never straddles two chunks, so counting them generates nothing."""
+    blocks = []
+    for node in nodes:
+        corner = [v // BLOCK_SIZE * BLOCK_SIZE for v in node]
+        box = corner + [v + BLOCK_SIZE - 1 for v in corner]
+        if box not in blocks:
+            blocks.append(box)
+    return blocks
+
+
+def unnamed(reply, block, named):
+    """A block's `count` without the nodes that a `node` query already looks at, and without air, whose number only
+    mirrors the rest: what is left is what no command named, a door's other half, a grown tree, flowing water."""
+    if not isinstance(reply, dict) or not isinstance(reply.get("nodes"), dict):
+        return reply
+    nodes = dict(reply["nodes"])
+    nodes.pop("air", None)
+    for place, node in named.items():
+        inside = all(low <= v <= high for v, low, high in zip(place, block[:3], block[3:]))
+        name = node.get("name") if isinstance(node, dict) else None
+        if inside and isinstance(nodes.get(name), int):
+            nodes[name] -= 1
+            if nodes[name] <= 0:
+                del nodes[name]
+    return {**reply, "nodes": nodes}
+
+
+def json_or_none(line):
+    try:
+        return json.loads(line)
+    except (TypeError, ValueError):
+        return None
+
+
+def scrub(text, world):
+    return text.replace(world, "WORLD")
+
+
+def parse(line, world):
+    if line is None:
+        return NO_REPLY
+    try:
+        return scrub_value(json.loads(line), world)
+    except ValueError:
+        return scrub(line, world)
+
+
+def scrub_value(value, world):
+    if isinstance(value, str):
+        return scrub(value, world)
+    if isinstance(value, list):
+        return [scrub_value(v, world) for v in value]
+    if isinstance(value, dict):
+        return {k: scrub_value(v, world) for k, v in value.items() if k not in WALL_CLOCK_FIELDS}
+    return value
+
+
+def play_on(play, program, side, args):
+    if args.keep:
+        world = os.path.join(args.keep, play.name.replace("/", "_"), side)
+        shutil.rmtree(world, ignore_errors=True)
+        return Run(play, program, world, args).go()
+    with tempfile.TemporaryDirectory(prefix="compare-") as folder:
+        return Run(play, program, os.path.join(folder, "world"), args).go()
