@@ -35,6 +35,7 @@ struct Default {
   PerPlayer<PhysicsBonus> physics_bonus;  // through set_physics_bonus alone
   PerPlayer<double> player_vw;            // nodes fallen since leaving the ground
   PerPlayer<double> fall_to_edge;         // of those, before an edge came within a node under her, over air
+  PerPlayer<FallMarks> fall_marks;        // of those, before her feet came down into each of the lowest nodes
   PlayerFlags fall_ended;                 // by a death or a rescue, while the body falls on to the ground
   PerPlayer<EveryHud> everyhud;
   PerPlayer<int> player_inv_widths;
