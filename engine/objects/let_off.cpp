@@ -95,11 +95,14 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   // a roof or a wall, nor through a gap too small for her; within the first layer that has room, the place nearest the
   // seat. She goes through room where she could walk, and through room that is big enough only for the vehicle to
   // carry her (a tunnel one node high) only along the way it goes, from where she sits: not sideways through a hole in
-  // the tunnel's wall into the room behind it.
+  // the tunnel's wall into the room behind it. Carried, she goes only where the vehicle is not too wide to go: a boat
+  // turned toward a hole one node square carries nobody through it.
+  const Box& carrier_box = vehicle.body().box;
   Vec3 walking, carried;
   for (int axis = 0; axis < 3; ++axis) {
     walking[axis] = std::max(body.max[axis] - body.min[axis], kCell);
     carried[axis] = std::clamp(body.max[axis] - body.min[axis], kCell, 1.0);
+    if (axis != 1) carried[axis] = std::max(carried[axis], carrier_box.max[axis] - carrier_box.min[axis]);
   }
   const std::optional<int> along = carried_along(vehicle);
   std::unordered_set<Cell, NodePosHash> seen;
