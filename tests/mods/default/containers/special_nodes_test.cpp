@@ -268,6 +268,19 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
          world.fill({{0, 0, 0}, {0, 1, 0}}, "default:cactus");
        },
        {-1, 1, 0}},
+      {"lava all around, and a cliff higher than the search beside it",
+       [](TestWorld& world) {
+         world.fill({{-8, -3, -8}, {5, -1, 8}}, "default:liquid_lava_source");
+         world.fill({{3, -1, -8}, {5, 25, 8}}, "default:stone");
+       },
+       {6, 1, 0}},  // neither in the cliff nor on its top, far above the origin's surface
+      {"lava all around, and another's sealed tower beside it",
+       [](TestWorld& world) {
+         world.fill({{-8, -3, -8}, {6, -1, 8}}, "default:liquid_lava_source");
+         world.fill({{2, -1, -3}, {6, 25, 3}}, "default:obsidian");
+         world.fill({{3, 0, -2}, {5, 24, 2}}, "air");
+       },
+       {7, 1, 0}},  // neither in its wall nor in it
       {"a tower through the old search",
        [](TestWorld& world) {
          world.fill({{0, 0, 0}, {0, 40, 0}}, "default:stone");
