@@ -23,6 +23,9 @@ const std::vector<Fill> kSealedEnds{{{{3, 0, 0}, {3, 0, 0}}, "t:stone"}, {{{12, 
 const Area kRoomOver{{4, 2, -1}, {11, 3, 1}};
 const std::vector<Fill> kSealedRoomOver{{kRoomOver, "air"}};
 const std::vector<Fill> kHarmOver{{{{3, 4, -2}, {12, 5, 6}}, "t:stone"}, {{{4, 2, -1}, {11, 3, 1}}, "t:lava"}};
+// A shaft from the tunnel's roof up into the room over it, over lava in the tunnel's floor: nothing there holds her up
+// to climb it.
+const std::vector<Fill> kShaftOverLava{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, -1, 0}, {8, -1, 0}}, "t:lava"}};
 // A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
 const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
 const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
@@ -69,6 +72,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds}, {6.5, 0, 0}, kCart, std::nullopt},
       {{kTunnel, kSealedEnds, kSealedRoomOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, std::nullopt, kRoomBehindTheHall, 0},  // turned to the hole
