@@ -58,9 +58,8 @@ bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
 
 // Two nodes over the surface of the origin's column, as `findapos` finds it; where she would come to rest hurt there
 // (in lava or fire, on a cactus, at the bottom of a sea), two nodes over the surface of the nearest column around it
-// where she would not, of those whose surface lies near the origin's. Where none near is such, the origin's all the
-// same.
-Vec3 place_to_set_down(Default& d, const Player& rescuer) {
+// where she would not, of those whose surface lies near the origin's. None where no place near is such.
+std::optional<Vec3> place_to_set_down(Default& d, const Player& rescuer) {
   const Vec3 over = d.services.findapos({});
   if (settles_unhurt(d, rescuer, over)) return over;
   Map& map = d.engine.map;
@@ -78,11 +77,19 @@ Vec3 place_to_set_down(Default& d, const Player& rescuer) {
     const Vec3 there{double(top->x), top->y + 2.0, double(top->z)};
     if (settles_unhurt(d, rescuer, there)) return there;
   }
-  return over;
+  return std::nullopt;
 }
 
 void rescue(Default& d, Player& rescuer) {
-  if (!rescuer.set_pos(place_to_set_down(d, rescuer))) return;
+  // Set into lava, she would be saved only to die: she stays where she is, and is told why.
+  const std::optional<Vec3> there = place_to_set_down(d, rescuer);
+  if (!there) {
+    rescuer.quiet_outcome = "there is no safe place near the spawn";
+    return tell(d, rescuer,
+                {.en = "Wikki finds no safe place near the spawn to set you down.",
+                 .ru = "Викки не находит безопасного места у точки появления."});
+  }
+  if (!rescuer.set_pos(*there)) return;
   // Where the search found no surface she may have far to fall, and a rescue hurts nobody.
   end_fall(d, rescuer);
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));

@@ -319,5 +319,23 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
   }
 }
 
+// Where no ground near the origin lets her come to rest unhurt, she is not rescued: she stays where she is, unhurt, and
+// is told why, rather than being set into the lava.
+TEST(Wikki, LeavesHerRescuerWhereSheIsWhereNothingNearTheOriginIsSafe) {
+  TestWorld world({.settings = {{"enable_damage", "true"}}});
+  auto ann = world.join("ann");
+  world.fill({{-8, -3, -8}, {8, -1, 8}}, "default:liquid_lava_source");
+  world.set({-12, 0, 4}, "default:wikki");
+  ann.go_to({-12, 2, 4});
+  const Vec3 before = ann->pos();
+  ann.rightclick({-12, 0, 4});
+  EXPECT_EQ(ann->pos(), before);
+  EXPECT_NE(ann.screen().name, "wikki_saved");
+  EXPECT_FALSE(world.default_().got_wikki.has("ann"));
+  EXPECT_FALSE(ann->quiet_outcome.empty());
+  world.step(5);
+  EXPECT_EQ(ann->hp(), Player::kMaxHp);
+}
+
 }  // namespace
 }  // namespace hollowdeep
