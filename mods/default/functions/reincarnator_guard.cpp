@@ -63,6 +63,10 @@ bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {
   return reincarnator_near(kPlacing, default_, pos).has_value();
 }
 
+bool reincarnator_forbids_taking(const Default& default_, NodePos pos) {
+  return reincarnator_near(kDigging, default_, pos).has_value();
+}
+
 void register_reincarnator_privileges(Engine& engine) {
   for (const Guard& guard : {kDigging, kPlacing})
     engine.access.register_privilege(guard.privilege, {guard.description});
