@@ -95,7 +95,8 @@ bool push_row(const Default& default_, NodePos front, NodePos direction, Node pu
 void pull_node(const Default& default_, NodePos from, NodePos to) {
   Engine& engine = default_.engine;
   Map& map = engine.map;
-  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to) || reincarnator_forbids_taking(default_, from))
+  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to) ||
+      reincarnator_forbids_taking(default_, from))
     return void(map.set(to, Node{kAir}));
   const Cargo cargo = lift(map, from);
   spare_removal_actions(map, from);

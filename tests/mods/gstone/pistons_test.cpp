@@ -249,7 +249,8 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
     world.step(2);
     EXPECT_EQ(changes(before, world), row.changes);
     const bool broke_off = row.changes == kTorchBroken || row.changes == kTorchAloneBroken;
-    EXPECT_EQ(world.dropped_items(), broke_off ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
+    EXPECT_EQ(world.dropped_items(),
+              broke_off ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
   }
 }
 
