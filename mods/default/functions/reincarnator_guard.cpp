@@ -20,6 +20,22 @@ std::optional<NodePos> reincarnator_near(const Guard& guard, const Default& defa
   return map.find_near(pos, guard.radius, default_.reincarnators);
 }
 
+// A mechanism works with nobody near, at the edge of the land that a player or a teleport pad holds loaded, and the
+// land beyond may hold a reincarnator that nobody can see.
+bool unloaded_within(const Map& map, NodePos pos, int radius) {
+  // Narrower than a block, the cube meets every block that it reaches at one of its corners.
+  static_assert(2 * kDigging.radius < kBlockSize);
+  for (const int x : {-radius, radius})
+    for (const int y : {-radius, radius})
+      for (const int z : {-radius, radius})
+        if (!map.is_loaded(pos + NodePos{x, y, z})) return true;
+  return false;
+}
+
+bool closed_to_mechanisms(const Guard& guard, const Default& default_, NodePos pos) {
+  return unloaded_within(default_.engine.map, pos, guard.radius) || reincarnator_near(guard, default_, pos);
+}
+
 // Where the reincarnator stands that closes `pos` to this player.
 std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
                                             NodePos pos) {
@@ -60,11 +76,11 @@ void install_placing_guard(Default& default_) {
 }
 
 bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {
-  return reincarnator_near(kPlacing, default_, pos).has_value();
+  return closed_to_mechanisms(kPlacing, default_, pos);
 }
 
 bool reincarnator_forbids_taking(const Default& default_, NodePos pos) {
-  return reincarnator_near(kDigging, default_, pos).has_value();
+  return closed_to_mechanisms(kDigging, default_, pos);
 }
 
 void register_reincarnator_privileges(Engine& engine) {

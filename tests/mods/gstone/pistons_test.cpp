@@ -254,5 +254,48 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
   }
 }
 
+// A piston in land that a teleport pad holds works with nobody near, and the land next to it may not be loaded. A
+// reincarnator there is not seen, so the piston takes any land within reach that is not loaded for closed.
+TEST(PistonsNearAReincarnator, TakeLandThatIsNotLoadedForClosed) {
+  // In the middle of the block from x 16, a piston that pushes towards -x, on a pillar.
+  constexpr NodePos kNear{21, 8, 8}, kFar{24, 8, 8}, kHeldBlock{16, 0, 0}, kBlockBefore{15, 8, 8};
+  const struct {
+    const char* what;
+    NodePos piston;
+    bool reincarnator;  // in the block before, 5 nodes from the pusher of a piston at kNear
+    bool unloaded;      // all but the piston's block
+    bool pushes;
+  } kCases[] = {
+      {"a reincarnator, loaded", kNear, true, false, false},
+      {"a reincarnator, in land that is not loaded", kNear, true, true, false},
+      {"no reincarnator, land within 5 not loaded", kNear, false, true, false},
+      {"no reincarnator, all of it loaded", kNear, false, false, true},
+      {"no reincarnator, land 8 off not loaded", kFar, false, true, true},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    ann.go_to({row.piston.x + 3.0, 7.5, row.piston.z + 3.0});
+    ann.look(0);
+    if (row.reincarnator) world.set(kBlockBefore, "ghosts:reincarnator");
+    for (const NodePos pos : {row.piston, row.piston + kNorth}) world.set(pos.below(), "default:stone");
+    ann.place("gstone:piston_off", row.piston.below());
+    ann.place("gstone:lever_off", (row.piston + kNorth).below());
+    ASSERT_EQ(world.node(row.piston), "gstone:piston_off");
+    world.map().force_load(kHeldBlock);
+    if (row.unloaded) {
+      ann.go_to({2000, -0.5, 0});
+      world.unload();
+      ASSERT_FALSE(world.map().is_loaded(kBlockBefore));
+    }
+
+    ann.wield({});
+    ann.rightclick(row.piston + kNorth);
+    world.step(2);
+    EXPECT_EQ(world.map().name(row.piston - kEast), row.pushes ? "gstone:piston_pusher" : "air");
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone
