@@ -73,6 +73,11 @@ bool reincarnator_forbids_digging(const Default& default_, std::string_view digg
 
 void install_placing_guard(Default& default_) {
   default_.engine.actions.may_place = std::bind_front(may_place, std::cref(default_));
+  // Unlike a piston's, this takes no land that is not loaded for closed: sand in land that a unit keeps active by
+  // itself would land as items all along its edges.
+  default_.engine.actions.may_set_unattended = [&default_](NodePos pos) {
+    return !reincarnator_near(kPlacing, default_, pos);
+  };
 }
 
 bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {

@@ -18,7 +18,8 @@ class Player;
 bool reincarnator_forbids_digging(const Default& default_, const Player& digger, NodePos pos);
 // The same, for a machine that digs for a player who may be away.
 bool reincarnator_forbids_digging(const Default& default_, std::string_view digger, NodePos pos);
-// Ghosts place nothing, and nobody places within 5 nodes without `place_near_reincarnator`.
+// Ghosts place nothing, and nobody places within 5 nodes without `place_near_reincarnator`; nor does the engine by
+// itself, as where a falling node lands.
 void install_placing_guard(Default& default_);
 
 void register_reincarnator_privileges(Engine& engine);
