@@ -22,18 +22,8 @@ std::optional<NodePos> reincarnator_near(const Guard& guard, const Default& defa
 
 // A mechanism works with nobody near, at the edge of the land that a player or a teleport pad holds loaded, and the
 // land beyond may hold a reincarnator that nobody can see.
-bool unloaded_within(const Map& map, NodePos pos, int radius) {
-  // Narrower than a block, the cube meets every block that it reaches at one of its corners.
-  static_assert(2 * kDigging.radius < kBlockSize);
-  for (const int x : {-radius, radius})
-    for (const int y : {-radius, radius})
-      for (const int z : {-radius, radius})
-        if (!map.is_loaded(pos + NodePos{x, y, z})) return true;
-  return false;
-}
-
 bool closed_to_mechanisms(const Guard& guard, const Default& default_, NodePos pos) {
-  return unloaded_within(default_.engine.map, pos, guard.radius) || reincarnator_near(guard, default_, pos);
+  return default_.engine.map.find_near(pos, guard.radius, default_.reincarnators_or_unloaded).has_value();
 }
 
 // Where the reincarnator stands that closes `pos` to this player.
