@@ -52,6 +52,24 @@ TEST_F(Pistons, APushedWormholeChestShedsNoObsidian) {
   EXPECT_THAT(world.dropped_items(), testing::IsEmpty());
 }
 
+// A teleport pad is listed by where it stands among its curator's, and one that is on holds its block there; a beacon
+// that is on is a waypoint there. A piston leaves them be. A beacon that is off is listed nowhere, and goes.
+TEST_F(Pistons, LeaveWhatIsListedByWhereItStands) {
+  const struct {
+    const char* node;
+    bool stays;
+  } kCases[] = {{"default:teleport", true}, {"default:beacon_on", true}, {"default:beacon_off", false}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.node);
+    world.fill({{-1, 0, -1}, {3, 1, 1}}, "air");
+    build("gstone:piston_off");
+    world.set(kEast, row.node);
+    flip();
+    EXPECT_EQ(world.node(kEast), row.stays ? row.node : "gstone:piston_pusher");
+    EXPECT_EQ(world.node(kEast.times(2)), row.stays ? "air" : row.node);
+  }
+}
+
 TEST_F(Pistons, AStickyOneCarriesMetaThereAndBackButNoItems) {
   build("gstone:piston_off_sticky");
   world.set({1, 0, 0}, "default:stone");
