@@ -119,6 +119,9 @@ struct Default {
   // Items
   CanDig can_dig;
   const NodeSet reincarnators = engine.items.nodes({"ghosts:reincarnator"});
+  // What a mechanism that works with nobody near takes for one: land that is not loaded, which may hide one. The
+  // engine's searches find such land as "ignore".
+  const NodeSet reincarnators_or_unloaded = engine.items.nodes({"ghosts:reincarnator", "ignore"});
   NameMap<std::string> registered_aliases;
   std::vector<std::string> inditems;  // what village chests draw from
   bool enable_item_pickup = true, enable_item_drop = true;
