@@ -74,12 +74,14 @@ MoveResult Collider::move(const Object& object, const Move& move) {
   return result;
 }
 
-bool Collider::stands(const Object& object) {
+Underfoot Collider::underfoot(const Object& object) {
   begin(object);
   gather(stretched(box_.moved(object.pos()), {0, -kThinnest, 0}));
   fit_to_room(object.pos());  // to know what it only juts into from the side
   box_ = whole_;
-  return has_ground(object.pos(), kThinnest);
+  Vec3 pos = object.pos();
+  const Obstacle* ground = slide(pos, 1, -kThinnest);
+  return !ground ? Underfoot::nothing : ground->body ? Underfoot::body : Underfoot::node;
 }
 
 void Collider::begin(const Object& object) {
@@ -119,7 +121,7 @@ void Collider::gather(const Box& region) {
   const Vec3 margin{reach_, reach_, reach_};
   solids_.visit_near({region.min - margin, region.max + margin}, [&](const Object& other) {
     const Box box = other.body().box.moved(other.pos());
-    if (overlap(region, box) && &other != mover_) obstacles_.push_back({box, false});
+    if (overlap(region, box) && &other != mover_) obstacles_.push_back({.box = box, .firm = false, .body = true});
   });
 }
 

@@ -14,6 +14,9 @@ struct Move {
   bool keep_to_ground = false;  // goes nowhere that it would fall from
 };
 
+// What holds a body up where it is: a node (or unloaded land), or another body.
+enum class Underfoot { nothing, node, body };
+
 struct MoveResult {
   Vec3 pos;
   bool blocked[3] = {};  // by axis
@@ -34,7 +37,8 @@ class Collider {
   Collider(const Map& map, const Grid& solids) : map_(map), solids_(solids) {}
 
   MoveResult move(const Object& object, const Move& move);
-  bool stands(const Object& object);
+  Underfoot underfoot(const Object& object);
+  bool stands(const Object& object) { return underfoot(object) != Underfoot::nothing; }
   bool fits(const Box& body) const;  // overlaps no node's box, nor unloaded land
 
   // How far from its position any box so far has reached, which is how much wider a search for boxes must be.
@@ -46,6 +50,7 @@ class Collider {
     Box box;
     bool firm;
     bool beside = false;  // the body juts a little way into it from the side, and may fall along it
+    bool body = false;    // another object's, not a node's
   };
 
   void begin(const Object& object);

@@ -95,11 +95,14 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   // a roof or a wall, nor through a gap too small for her; within the first layer that has room, the place nearest the
   // seat. She goes through room where she could walk, and through room that is big enough only for the vehicle to
   // carry her (a tunnel one node high) only along the way it goes, from where she sits: not sideways through a hole in
-  // the tunnel's wall into the room behind it.
+  // the tunnel's wall into the room behind it. Carried, she goes only where the vehicle is not too wide to go: a boat
+  // turned toward a hole one node square carries nobody through it.
+  const Box& carrier_box = vehicle.body().box;
   Vec3 walking, carried;
   for (int axis = 0; axis < 3; ++axis) {
     walking[axis] = std::max(body.max[axis] - body.min[axis], kCell);
     carried[axis] = std::clamp(body.max[axis] - body.min[axis], kCell, 1.0);
+    if (axis != 1) carried[axis] = std::max(carried[axis], carrier_box.max[axis] - carrier_box.min[axis]);
   }
   const std::optional<int> along = carried_along(vehicle);
   std::unordered_set<Cell, NodePosHash> seen;
@@ -120,6 +123,14 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
       next.push_back({cell, walks});
     }
   };
+  // Nobody climbs room that nothing holds her up in: a cell above is a way only where she, standing on something under
+  // it or swimming, would reach into it. A shaft over lava, or too tall to climb, leads nowhere.
+  const Box footprint{{-kCell / 2, 0, -kCell / 2}, {kCell / 2, kCell, kCell / 2}};
+  const auto held_up_into = [&](Cell cell) {
+    const Box box = cell_box(cell);
+    return footing.rest(footprint, {(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2}, walking[1])
+        .has_value();
+  };
   const Box carrier = vehicle.body().box.moved(vehicle.pos());
   for (const Cell cell :
        Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
@@ -137,6 +148,7 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
         for (const int way : {-1, 1}) {
           Cell beyond = reached.cell;
           beyond[axis] += way;
+          if (axis == 1 && way > 0 && !held_up_into(beyond)) continue;
           const bool on_the_way = axis == 1 || !along || axis == *along;
           reach(beyond, reached.walks || !on_the_way);
         }

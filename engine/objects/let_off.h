@@ -10,8 +10,10 @@ namespace hollowdeep {
 // objects, the vehicle included, and where she stands unhurt (`Footing`). A vehicle may carry its rider where a
 // walking body has no room (a cart along a tunnel one node high, a boat under a low bridge), so the search goes out
 // from the room that the vehicle takes up through open room alone, half a node at a time: room where she could walk,
-// and room that only the vehicle could carry her through along its heading. It reaches the tunnel's mouth, not the
-// top of the hill above it, nor the far side of a wall, a shut door or a hole in the tunnel's side. Her own position
+// and room that only the vehicle could carry her through along its heading, where the vehicle is not too wide to go;
+// upward only where something under her would hold her up, so that nobody climbs a shaft.
+// It reaches the tunnel's mouth, not the top of the hill above it, nor the far side of a wall, a shut door, a hole in
+// the tunnel's side or a hole ahead too small for the vehicle. Her own position
 // where she stands unhurt there, or where she fits there and no such place lies near; nothing where she fits nowhere
 // near, and then she stays on her seat.
 std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& footing, const Grid& solids,

@@ -74,10 +74,19 @@ void Object::attach_to(Object& parent, Vec3 offset, Vec3 rotation) {
   for (const Object* carrier = &parent; carrier; carrier = carrier->parent_)
     if (carrier == this) return;
 
+  // A living player who gets on is moved to the seat as anything else moves her: what the place that she leaves still
+  // owes is settled there first, and the way to the seat is no fall.
+  Player* player = hp_ > 0 ? as_player(this) : nullptr;
+  const Vec3 left = pos_;
+  if (player) {
+    scene_->server.moving(*player, parent.pos_ + offset);
+    if (!scene_ || !parent.scene_ || hp_ == 0) return;
+  }
   offset_ = offset;
   rotation_ = rotation;
   scene_->set_parent(*this, &parent);
   put(parent.pos_ + offset);
+  if (player) scene_->server.moved(*player, left);
 }
 
 void Object::detach() {

@@ -65,11 +65,10 @@ class Player final : public Object {
 
   void push(Vec3 velocity);  // on top of walking; it fades
   bool on_ground() const { return on_ground_; }
-  // Where the feet would be after a step of `seconds` of going on down, straight below where they are now, as the
-  // body's speed and keys stand: short of that on whatever holds the body up first. Nothing moves.
-  Vec3 next_fall(double seconds) const;
   // Whether anything would hold the body up less than `depth` straight below its feet. Nothing moves.
   bool held_within(double depth) const;
+  // Whether a node, and not another body, holds its feet up where they are.
+  bool stands_on_a_node() const;
 
   int wield_slot() const { return wield_slot_; }  // of `main`
   void set_wield_slot(int slot);

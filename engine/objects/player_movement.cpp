@@ -96,18 +96,13 @@ double Player::rising_speed(Medium medium, bool stood) const {
   return stood && controls.jump && velocity_.y <= 0 ? kJumpSpeed * physics.jump : velocity_.y;
 }
 
-Vec3 Player::next_fall(double seconds) const {
-  if (!scene_ || !scene_->map.is_loaded(node_at(pos_))) return pos_;
-  const Medium medium = this->medium();
-  const double gain = medium == Medium::air ? -kGravity * physics.gravity * seconds : 0;
-  const double by = (rising_speed(medium, scene_->collider.stands(*this)) + push_.y + gain / 2) * seconds;
-  if (!(by < 0)) return pos_;
-  return scene_->collider.move(*this, {.by = {0, by, 0}}).pos;
-}
-
 bool Player::held_within(double depth) const {
   if (!scene_ || !scene_->map.is_loaded(node_at(pos_))) return false;
   return scene_->collider.move(*this, {.by = {0, -depth, 0}}).pos.y > pos_.y - depth;
+}
+
+bool Player::stands_on_a_node() const {
+  return scene_ && scene_->map.is_loaded(node_at(pos_)) && scene_->collider.underfoot(*this) == Underfoot::node;
 }
 
 void Player::land() {

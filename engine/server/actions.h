@@ -44,6 +44,10 @@ struct Actions {
   // why in the player's `quiet_outcome`. The engine lets anyone change anything.
   std::function<bool(Player& user, NodePos pos)> may_alter;
 
+  // Whether the engine may set a node at `pos` by itself, with no player to answer for it, as a falling node does where
+  // it lands. Where it answers false, the node lands as its items instead. The engine allows it anywhere.
+  std::function<bool(NodePos pos)> may_set_unattended;
+
   std::function<void(NodePos pos)> remove_node;
 
   // Removes a node as a blast does, with nobody to dig it: what its inventory lists hold spills where it stood, as a

@@ -63,11 +63,11 @@ struct Hooks {
   Hook<void(Player&)> death{log, "death hook"};
   // Every one runs; one that sets `placed` keeps the engine from moving the player to the start position.
   Hook<void(Player&, bool& placed)> respawn{log, "respawn hook"};
-  // Something is about to put the living player at `to` (set_pos), and it still stands where it was. One whom this
-  // kills is not moved: it has died here.
+  // Something is about to put the living player at `to` (set_pos, or a vehicle that it gets on), and it still stands
+  // where it was. One whom this kills is not moved: it has died here.
   Hook<void(Player&, Vec3 to)> player_moving{log, "player-moving hook"};
-  // Something put the player elsewhere (set_pos): it is off any vehicle and at rest, and the way there was no fall.
-  // `left` is where the player was until then.
+  // Something put the player elsewhere: set_pos, off any vehicle, or a vehicle into its seat. It is at rest, and the
+  // way there was no fall. `left` is where the player was until then.
   Hook<void(Player&, Vec3 left)> player_moved{log, "player-moved hook"};
 
   Hook<bool(Player&, std::string_view message)> chat{log, "chat hook"};              // true swallows the message

@@ -35,6 +35,7 @@ struct Default {
   PerPlayer<PhysicsBonus> physics_bonus;  // through set_physics_bonus alone
   PerPlayer<double> player_vw;            // nodes fallen since leaving the ground
   PerPlayer<double> fall_to_edge;         // of those, before an edge came within a node under her, over air
+  PerPlayer<FallMarks> fall_marks;        // of those, before her feet came down into each of the lowest nodes
   PlayerFlags fall_ended;                 // by a death or a rescue, while the body falls on to the ground
   PerPlayer<EveryHud> everyhud;
   PerPlayer<int> player_inv_widths;
@@ -118,6 +119,9 @@ struct Default {
   // Items
   CanDig can_dig;
   const NodeSet reincarnators = engine.items.nodes({"ghosts:reincarnator"});
+  // What a mechanism that works with nobody near takes for one: land that is not loaded, which may hide one. The
+  // engine's searches find such land as "ignore".
+  const NodeSet reincarnators_or_unloaded = engine.items.nodes({"ghosts:reincarnator", "ignore"});
   NameMap<std::string> registered_aliases;
   std::vector<std::string> inditems;  // what village chests draw from
   bool enable_item_pickup = true, enable_item_drop = true;

@@ -76,10 +76,14 @@ bool push_row(const Default& default_, NodePos front, NodePos direction, Node pu
     if (breaks_off(map.def(end))) break;
     row.push_back(lift(map, end));
   }
-  // The pusher takes the front cell and the row moves on up to `end`, where what breaks off leaves only an item.
-  for (NodePos at = front; at != end + direction; at += direction)
-    if (reincarnator_forbids_setting(default_, at)) return false;
+  // The pusher takes the front cell and the row moves on up to `end`, where what breaks off leaves only an item. Every
+  // cell before `end` gives up its node, and `end` too when something breaks off there.
   const NodeDef& broken = map.def(end);
+  for (NodePos at = front; at != end + direction; at += direction) {
+    const bool taken = at != end || broken.id != kAir;
+    if (reincarnator_forbids_setting(default_, at) || (taken && reincarnator_forbids_taking(default_, at)))
+      return false;
+  }
 
   for (NodePos at = front; at != end; at += direction) spare_removal_actions(map, at);
   for (std::size_t i = 0; i < row.size(); ++i) set_down(map, front + direction.times(int(i) + 1), row[i]);
@@ -91,7 +95,9 @@ bool push_row(const Default& default_, NodePos front, NodePos direction, Node pu
 void pull_node(const Default& default_, NodePos from, NodePos to) {
   Engine& engine = default_.engine;
   Map& map = engine.map;
-  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to)) return void(map.set(to, Node{kAir}));
+  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to) ||
+      reincarnator_forbids_taking(default_, from))
+    return void(map.set(to, Node{kAir}));
   const Cargo cargo = lift(map, from);
   spare_removal_actions(map, from);
   set_down(map, to, cargo);

@@ -29,14 +29,13 @@ class Piston {
   Piston(Gstone& gstone, const Default& default_, const PistonKind& kind)
       : gstone_(gstone), default_(default_), kind_(kind) {}
 
-  // A solid block behind the piston passes on a full signal that reaches it.
   void check_extension(NodePos pos) const {
     const Node node = map_.get(pos);
     const NodePos back = pos - push_direction(node);
     const bool signalled = gstone_.get_level(pos) > 0, solid_back = is_full_cube(map_.def(back));
     engine_.after(0, [=, *this] {
       if (map_.get(pos) != node) return;
-      const bool from_back = solid_back && gstone_.get_level(back) >= kFullLevel - 1;
+      const bool from_back = solid_back && fed_through(back);
       if (!signalled && !from_back) return;
       extend(pos);
       // A signal that ended before the push (a lever that fell off, or was flipped back) told the piston so while it
@@ -45,18 +44,12 @@ class Piston {
     });
   }
 
-  // Waking, an extended piston reads its input as its extension read it, so the signal into the block behind it that
-  // pushed it out keeps it out.
-  void wake_extended(NodePos pos) const {
-    const NodePos back = pos - push_direction(map_.get(pos));
-    if (is_full_cube(map_.def(back)) && gstone_.get_level(back) >= kFullLevel - 1) return;
-    check_retraction(pos);
-  }
-
+  // An extended piston reads its inputs as its extension read them, so the signal into the block behind it that pushed
+  // it out keeps it out, whatever else updates it: a block put beside it, or its land waking.
   void check_retraction(NodePos pos) const {
-    if (gstone_.get_level(pos) > 0) return;
     const Node node = map_.get(pos);
-    const NodePos direction = push_direction(node), front = pos + direction;
+    const NodePos direction = push_direction(node), back = pos - direction, front = pos + direction;
+    if (gstone_.get_level(pos) > 0 || (is_full_cube(map_.def(back)) && fed_through(back))) return;
     gstone_.switch_form(pos, extended_, retracted_);
     if (map_.get(front).id != kAir && !holds(front, pusher_, node)) return;
 
@@ -90,6 +83,9 @@ class Piston {
   }
 
  private:
+  // A solid block behind the piston passes on a full signal that reaches it.
+  bool fed_through(NodePos back) const { return gstone_.get_level(back) >= kFullLevel - 1; }
+
   void extend(NodePos pos) const {
     const Node node = map_.get(pos);
     const NodePos direction = push_direction(node);
@@ -148,8 +144,7 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.inventory_image = extended.wield_image = picture("top");
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
-  extended.extras.set(
-      Member{std::bind_front(&Piston::check_retraction, piston), std::bind_front(&Piston::wake_extended, piston)});
+  extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
   register_node(gstone.engine, extended);
 
   register_node(gstone.engine, piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate));

@@ -32,7 +32,7 @@ void write_dues(NodeMeta& meta, const Dues& dues) {
 TorchHeat::TorchHeat(Engine& engine)
     : engine_(engine), on_their_way_(std::make_shared<std::multiset<std::pair<NodePos, Millis>>>()) {
   engine.map.on_first_activation(engine.items.nodes({"gstone:torch_on", "gstone:torch_off"}),
-                                 [*this](NodePos pos, Node) { catch_up(pos); });
+                                 [*this](NodePos pos, Node) { wake(pos); });
 }
 
 int TorchHeat::heat_up(NodePos pos) const {
@@ -69,6 +69,17 @@ void TorchHeat::come_off(NodePos pos, Millis due) const {
   if (entry == dues.end()) return;
   if (--entry->second == 0) dues.erase(entry);
   write_dues(map.meta(pos), dues);
+}
+
+// No more heat is ever left than its cool-downs will take off. Heat beyond them was stored by a build that kept its
+// cool-downs in memory alone and lost them at the stop, so it would never come off; it comes off now, as it would
+// have within half a second.
+void TorchHeat::wake(NodePos pos) const {
+  Map& map = engine_.map;
+  int due = 0;
+  for (const auto& [when, amount] : read_dues(map.read_meta(pos))) due += amount;
+  if (map.read_meta(pos).get_int(kHeat) > due) map.meta(pos).set_int(kHeat, due);
+  catch_up(pos);
 }
 
 // Heat whose cool-down this run does not have on its way was left by a stop or an unload. What is past due comes off

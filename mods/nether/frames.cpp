@@ -108,15 +108,22 @@ void build_portal(Engine& engine, NodePos target, NodePos link) {
   const Area pocket{frame.min + NodePos{0, 1, -kPocketDepth}, frame.max + NodePos{0, 0, kPocketDepth}};
   load_with_neighbours(map, frame.grown(kPocketDepth));
 
+  // The far frame may fall in somebody's house: it clears its place as a blast does, and leaves what no blast takes.
+  const auto lay = [&](NodePos cell, std::string_view node) {
+    if (withstands_blast(map, cell)) return;
+    spill_lists(engine, cell, map.read_meta(cell));
+    map.set(cell, node);
+  };
   // Replacing obsidian switches off the frame that it belonged to, so the rim stands before anything is marked.
   for (const NodePos cell : frame)
-    if (!opening.contains(cell)) map.set(cell, kObsidian);
-  for (const NodePos cell : opening) map.set(cell, kPortal);
-  for (const NodePos cell : frame) mark(map.meta(cell), frame, link);
+    if (!opening.contains(cell)) lay(cell, kObsidian);
+  for (const NodePos cell : opening) lay(cell, kPortal);
+  for (const NodePos cell : frame)
+    if (map.is(cell, kObsidian) || map.is(cell, kPortal)) mark(map.meta(cell), frame, link);
 
   for (const NodePos cell : pocket) {
     const NodeDef& def = map.def(cell);
-    if (!frame.contains(cell) && def.registered && def.is_ground_content) engine.actions.remove_node(cell);
+    if (!frame.contains(cell) && def.registered && def.is_ground_content) engine.actions.blast_node(cell);
   }
 }
 

@@ -33,26 +33,43 @@ ItemStack draw_loot(const Default& d, Random& random, int percent) {
   return {item, count};
 }
 
-// A slot takes no more than the item allows. What is left goes into the empty slots after the drawn one, which costs
-// no draw, and what finds none stays out of the chest.
-void put_in_random_slot(const Items& items, Inventory& chest, Random& random, ItemStack stack) {
+// A slot takes no more than the item allows. What is left waits until every draw is made, for a slot that it took
+// would change which slots the later stacks are drawn into; then it goes into the empty slots after the one drawn for
+// it, and what finds none stays out of the chest.
+struct LeftOver {
+  int after;
+  ItemStack stack;
+};
+
+void put_in_random_slot(const Items& items, Inventory& chest, Random& random, ItemStack stack,
+                        std::vector<LeftOver>& left_over) {
   if (stack.empty() || std::ranges::none_of(chest.slots("main"), &ItemStack::empty)) return;
-  const int size = chest.size("main"), limit = std::max(items.stack_max(stack.name), 1);
   int slot = 0;
-  do slot = random.between(1, size);
+  do slot = random.between(1, chest.size("main"));
   while (!chest.get("main", slot).empty());
-  chest.set("main", slot, stack.take(limit));
-  for (int next = slot % size + 1; !stack.empty() && next != slot; next = next % size + 1)
-    if (chest.get("main", next).empty()) chest.set("main", next, stack.take(limit));
+  chest.set("main", slot, stack.take(std::max(items.stack_max(stack.name), 1)));
+  if (!stack.empty()) left_over.push_back({slot, std::move(stack)});
+}
+
+void put_left_over(const Items& items, Inventory& chest, std::span<LeftOver> left_over) {
+  const int size = chest.size("main");
+  for (auto& [after, stack] : left_over) {
+    const int limit = std::max(items.stack_max(stack.name), 1);
+    for (int next = after % size + 1; !stack.empty() && next != after; next = next % size + 1)
+      if (chest.get("main", next).empty()) chest.set("main", next, stack.take(limit));
+  }
 }
 
 void fill_in(const Default& d, Inventory& chest, Random& random) {
   if (!chest.has_list("main")) return;
+  std::vector<LeftOver> left_over;
   for (int tries = random.between(3, 20); tries > 0; --tries) {
     random.between(1, chest.size("main"));  // unused, but every later draw depends on it
     const int percent = random.between(1, 100);
-    if (percent <= kLootPercent) put_in_random_slot(d.engine.items, chest, random, draw_loot(d, random, percent));
+    if (percent <= kLootPercent)
+      put_in_random_slot(d.engine.items, chest, random, draw_loot(d, random, percent), left_over);
   }
+  put_left_over(d.engine.items, chest, left_over);
 }
 
 void draw_room(Default& d, NodePos corner, const Room& room, std::span<const BlueprintNode> blueprint, Random& loot) {

@@ -166,6 +166,30 @@ TEST(Blasts, AReactorsOwnBlastClearsAFullLockedChestAndLeavesTheReincarnator) {
   EXPECT_EQ(bob->inventory.count("main", "default:diamond"), 0);
 }
 
+// Anybody may place a reactor, and an empty one has nothing to go off with: reached by another machine's blast, it goes
+// as any machine does, and the full locked chest six nodes away stands.
+TEST(Blasts, AnEmptyReactorReachedByAPacketSetsOffNoNuclearBlast) {
+  TestWorld world;
+  world.keep_active(Area::around(kTarget, 8));
+  auto ann = world.join("ann");
+  auto bob = world.join("bob");
+  constexpr NodePos kChest = kBeside + NodePos{6, 0, 0}, kReactor = kBeside + NodePos{1, 0, 0};
+  ann.go_to(kTarget.centre() + Vec3{0, -0.5, -4});
+  ann.place("default:chest_locked", kChest.below());
+  world.inventory(kChest).add("main", "default:diamond 10");
+  ann.go_to({-12, -0.5, 0});
+  bob.go_to(kTarget.centre() + Vec3{0, -0.5, -4});
+  bob.place("ampforge:nuclear_reactor", kReactor.below());
+  ASSERT_EQ(world.node(kReactor), "ampforge:nuclear_reactor");
+  bob.go_to(kBobAway);
+
+  oversize_packet({world, bob});
+  EXPECT_NE(world.node(kReactor), "ampforge:nuclear_reactor");
+  EXPECT_EQ(world.node(kChest), "default:chest_locked");
+  EXPECT_EQ(world.inventory(kChest).count("main", "default:diamond"), 10);
+  EXPECT_EQ(world.node(kBeside + NodePos{0, -5, 0}), "default:stone");
+}
+
 void nuclear_blast(Scene scene) {
   scene.world.set(kBeside, "ampforge:nuclear_reactor");
   scene.world.meta(kBeside).set_int("stress", 1'000'000);

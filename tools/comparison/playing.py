@@ -1,5 +1,6 @@
 """Playing a script on one program: its replies, and those to the queries added after each step."""
 import json
+import math
 import os
 import select
 import shutil
@@ -14,6 +15,10 @@ from .values import NO_REPLY
 # Fields that measure the machine rather than the game.
 WALL_CLOCK_FIELDS = {"mean_step_ms", "max_step_ms"}
 BLOCK_SIZE = 16
+# The map blocks a side around a player's that the engine keeps loaded, as each step leaves them. Only these may be
+# looked at between steps, for a look at any other block loads it, or keeps it loaded 30 s longer than the play alone
+# would, which a later `stats` shows.
+HELD_RANGE = 3
 
 
 class Record:
@@ -106,6 +111,11 @@ class Run:
         self.records = []
         self.nodes = [list(n) for n in play.watched_nodes]
         self.boxes = [list(b) for b in play.watched_boxes]
+        # What this run of the program has loaded by its own commands, whose last look may read it: map blocks, and
+        # the boxes that `fill` wrote.
+        self.loaded_blocks = set()
+        self.filled = []
+        self.player_blocks = []  # the blocks of the players, as the last step left them
 
     def go(self):
         for index, segment in enumerate(self.play.segments):
@@ -121,6 +131,7 @@ class Run:
         program = Program(self.program, segment.options, self.world, self.args.timeout)
         players = {"singleplayer"} if "--singleplayer" in segment.options else set()
         current = "singleplayer" if players else None
+        self.loaded_blocks, self.filled, self.player_blocks = set(), [], []
         try:
             self._add((index, "start"), None, None, program.read())
             for number, command in enumerate(segment.commands):
@@ -131,7 +142,7 @@ class Run:
                 current = self._follow(command, json_or_none(line), players, current)
                 last = number == len(segment.commands) - 1
                 if not self.args.plain and command.words[0] != "quit" and (command.words[0] == "step" or last):
-                    self._look(index, number, command, program, players, current)
+                    self._look(index, number, command, program, players, current, last)
         except TimeoutError as error:
             self._add((index, "timeout"), None, "the wait", json.dumps({"timeout": str(error)}))
         status, errors = program.finish(segment.ending == "kill")
@@ -154,54 +165,110 @@ class Run:
         for event in reply.get("events", []) if isinstance(reply, dict) else []:
             if event.get("type") == "kick":
                 players.discard(event.get("player"))
-        nodes, boxes = touched(words)
+        # A command that failed may have loaded nothing, and a look at what it named could load or generate it.
+        nodes, boxes = touched(words) if ok else ([], [])
         for node in nodes:
-            add_place(self.nodes, node)
+            self.loaded_blocks.add(block_of(add_place(self.nodes, node)))
         for box in boxes:
-            add_place(self.boxes, box)
+            self.filled.append(add_place(self.boxes, box))
         return current
 
-    def _look(self, index, number, command, program, players, current):
+    def _look(self, index, number, command, program, players, current, last):
         def ask(label, text):
             return self._add((index, number, label), command, label, program.ask(text), text.split()[0])
 
-        ask("`objects`", "objects")
-        # Another player is asked about through `as`, which needs the current one back afterwards.
-        others = sorted(players - {current}) if current in players else []
-        for name in [current] + others if current in players else []:
+        seen = ask("`objects`", "objects").reply
+        if command.words[0] == "step":
+            self.player_blocks = blocks_of_players(seen)
+        # Another player is asked about through `as`, which needs the current one back afterwards. Where the current
+        # one has left, none can be put back, so the others are asked about only when nothing follows.
+        others = sorted(players - {current})
+        asked = [current] + others if current in players else others if last else []
+        for name in asked:
             if name != current:
                 program.ask(f"as {name}")
             ask(f"`player` as {name}", "player")
             ask(f"`inv` as {name}", "inv")
-        if others:
+        if current in players and others:
             program.ask(f"as {current}")
+
+        def loaded(block):
+            """Whether a look at the block changes nothing: a player holds it, or, once the commands are done, this
+            run's own commands loaded it."""
+            return held(block, self.player_blocks) or last and block in self.loaded_blocks
+
         named = {}
         for node in self.nodes:
-            text = "node {} {} {}".format(*node)
-            named[tuple(node)] = ask(f"`{text}`", text).reply
+            if loaded(block_of(node)):
+                text = "node {} {} {}".format(*node)
+                named[tuple(node)] = ask(f"`{text}`", text).reply
         for box in self.boxes:
-            text = "count {} {} {} {} {} {}".format(*box)
-            ask(f"`{text}`", text)
-        for block in blocks_of(self.nodes):
-            text = "count {} {} {} {} {} {}".format(*block)
+            if all(held(b, self.player_blocks) for b in blocks_in(box)) or last and box in self.filled:
+                text = "count {} {} {} {} {} {}".format(*box)
+                ask(f"`{text}`", text)
+        for area in areas_around(named, loaded):
+            text = "count {} {} {} {} {} {}".format(*area)
             record = ask(f"`{text}` less the named nodes", text)
-            record.reply = unnamed(record.reply, block, named)
+            record.reply = unnamed(record.reply, area, named)
 
 
-def blocks_of(nodes):
-    """The boxes of the map blocks that hold the nodes, in the order of the nodes. They are loaded already, for a node
-    is loaded when it is named, and a block never straddles two chunks, so counting them generates nothing."""
+def block_of(node):
+    return tuple(v // BLOCK_SIZE for v in node)
+
+
+def blocks_in(box):
+    low = [min(a, b) // BLOCK_SIZE for a, b in zip(box[:3], box[3:])]
+    high = [max(a, b) // BLOCK_SIZE for a, b in zip(box[:3], box[3:])]
+    return [(x, y, z) for x in range(low[0], high[0] + 1) for y in range(low[1], high[1] + 1)
+            for z in range(low[2], high[2] + 1)]
+
+
+def blocks_of_players(reply):
+    """The map blocks that the players of an `objects` reply stand in."""
+    players = reply.get("players") if isinstance(reply, dict) else None
     blocks = []
-    for node in nodes:
-        corner = [v // BLOCK_SIZE * BLOCK_SIZE for v in node]
-        box = corner + [v + BLOCK_SIZE - 1 for v in corner]
-        if box not in blocks:
-            blocks.append(box)
+    for player in players if isinstance(players, list) else []:
+        pos = player.get("pos") if isinstance(player, dict) else None
+        if isinstance(pos, list) and len(pos) == 3 and all(isinstance(v, (int, float)) for v in pos):
+            blocks.append(block_of([math.floor(v + 0.5) for v in pos]))
     return blocks
 
 
+def held(block, player_blocks):
+    return any(max(abs(a - b) for a, b in zip(block, player)) <= HELD_RANGE for player in player_blocks)
+
+
+def areas_around(nodes, loaded):
+    """Boxes to count for the nodes, apart from one another: each one's map block with the blocks around it, where all
+    of them are loaded, for a door's other half or a tree may stand across the border; else the block alone."""
+    blocks = set()
+    for node in nodes:
+        block = block_of(node)
+        around = {tuple(b + d for b, d in zip(block, (dx, dy, dz)))
+                  for dx in (-1, 0, 1) for dy in (-1, 0, 1) for dz in (-1, 0, 1)}
+        blocks |= around if all(loaded(b) for b in around) else {block}
+    areas = []
+    # Greedily, from the lowest block: as far along x as the blocks go, then along z, then along y.
+    for first in sorted(blocks, key=lambda b: (b[1], b[2], b[0])):
+        if first not in blocks:
+            continue
+        x, y, z = first
+        x2 = x
+        while (x2 + 1, y, z) in blocks:
+            x2 += 1
+        z2 = z
+        while all((i, y, z2 + 1) in blocks for i in range(x, x2 + 1)):
+            z2 += 1
+        y2 = y
+        while all((i, y2 + 1, k) in blocks for i in range(x, x2 + 1) for k in range(z, z2 + 1)):
+            y2 += 1
+        blocks -= {(i, j, k) for i in range(x, x2 + 1) for j in range(y, y2 + 1) for k in range(z, z2 + 1)}
+        areas.append([v * BLOCK_SIZE for v in (x, y, z)] + [v * BLOCK_SIZE + BLOCK_SIZE - 1 for v in (x2, y2, z2)])
+    return areas
+
+
 def unnamed(reply, block, named):
-    """A block's `count` without the nodes that a `node` query already looks at, and without air, whose number only
+    """A box's `count` without the nodes that a `node` query already looks at, and without air, whose number only
     mirrors the rest: what is left is what no command named, a door's other half, a grown tree, flowing water."""
     if not isinstance(reply, dict) or not isinstance(reply.get("nodes"), dict):
         return reply

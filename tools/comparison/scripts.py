@@ -9,6 +9,7 @@ DEFAULT_OPTIONS = ["--flat", "--seed", "1", "--singleplayer", "--set", "language
 
 FACES = {"top": (0, 1, 0), "bottom": (0, -1, 0), "+x": (1, 0, 0), "-x": (-1, 0, 0), "+z": (0, 0, 1), "-z": (0, 0, -1)}
 TARGET_VERBS = {"set", "setmeta", "dig", "punch", "use", "rightclick", "place", "node"}
+SLOT_VERBS = {"setslot": 1, "move": 2}  # and how many SLOT words follow: a node's slot names the node
 
 
 class Command:
@@ -103,17 +104,22 @@ def round_node(value):
 
 
 def add_place(places, numbers):
-    """Adds the node, or the box, that the numbers name, unless it is there already."""
+    """Adds the node, or the box, that the numbers name, unless it is there already; and gives it."""
     place = [round_node(v) for v in numbers]
     if place not in places:
         places.append(place)
+    return place
 
 
 def touched(words):
-    """The places a command names: (nodes, boxes). A placement also touches the node beside its target."""
+    """The places a command names: (nodes, boxes). A placement also touches the node beside its target, and a slot
+    `LIST:N@X,Y,Z` its node."""
     if not words:
         return [], []
     verb = words[0]
+    if verb in SLOT_VERBS:
+        slots = [re.fullmatch(r"[^:@\s]+:\d+@(-?\d+),(-?\d+),(-?\d+)", w) for w in words[1 : SLOT_VERBS[verb] + 1]]
+        return [[int(v) for v in slot.groups()] for slot in slots if slot], []
     if verb == "fill":
         box = coordinates(words[1:7])
         return ([], [box]) if box is not None and len(box) == 6 else ([], [])

@@ -8,6 +8,7 @@ import re
 ADDED_FIELDS = {"objects": ("objects", "players"), "player": ("breath",), "inv": ("lists",),
                 "node": ("name", "param2", "meta", "lists"), "count": ("nodes",)}
 BODY_FIELDS = ("id", "name", "pos", "hp")
+PLAYER_FIELDS = ("name", "pos", "hp")  # players are told apart by name, so their ids are left out
 DROPPED_ITEM = "__builtin:item"
 
 
@@ -22,7 +23,8 @@ def shown(value):
     if isinstance(value, Note):
         return str(value)
     if isinstance(value, dict) and "pos" in value and "name" in value and "type" not in value:
-        item = f" ({item_name(value)})" if "item" in value else ""
+        count = f" {value['count']}" if "count" in value else ""
+        item = f" ({item_name(value)}{count})" if "item" in value else ""
         hp = f", hp {value['hp']}" if "hp" in value else ""
         return f"{value['name']}{item} at {shown(value['pos'])}{hp}"
     if isinstance(value, list) and value and all(is_number(v) for v in value):
@@ -62,24 +64,29 @@ def kind(body):
     return f"{body.get('name')} {item_name(body)}" if "item" in body else body.get("name")
 
 
-def distance(a, b):
+def nearness(a, b, tolerance):
+    """How far apart two bodies are, in steps of the tolerance, so that places as near as it are as near."""
     pa, pb = a.get("pos"), b.get("pos")
     if not all(isinstance(p, list) and len(p) == 3 and all(is_number(v) for v in p) for p in (pa, pb)):
         return math.inf
-    return math.dist(pa, pb)
+    return math.floor(math.dist(pa, pb) / tolerance) if tolerance > 0 else math.dist(pa, pb)
+
+
+def without_id(body):
+    return {k: v for k, v in body.items() if k != "id"}
 
 
 def paired(old, new, tolerance):
     """The entities of both sides as two mappings with shared keys. Entities of one kind are paired by id where they
-    stand at the same place, and the others by place, nearest first, whatever their ids: ids follow the order in which
-    things were made or their blocks loaded, which a change may alter where the things themselves stay put. A pair
-    whose ids differ is keyed by both; an entity left over by its own."""
+    are the same, place, HP and count, and the others by place, nearest first, whatever their ids: ids follow the order
+    in which things were made or their blocks loaded, which a change may alter where the things themselves stay put.
+    A pair whose ids differ is keyed by both; an entity left over by its own."""
     if not all(isinstance(b, dict) and "id" in b for b in old + new):
         return None
     old_out, new_out = {}, {}
 
     def put(key, body, side):
-        side[key] = {k: v for k, v in body.items() if k != "id"}
+        side[key] = without_id(body)
 
     kinds = list(dict.fromkeys(kind(b) for b in old + new))
     for name in kinds:
@@ -88,17 +95,19 @@ def paired(old, new, tolerance):
         rest = []
         for body in mine:
             other = theirs.get(body["id"])
-            if other is not None and same(body.get("pos"), other.get("pos"), tolerance):
+            if other is not None and same(without_id(body), without_id(other), tolerance):
                 key = f"[{name} #{body['id']}]"
                 put(key, body, old_out)
                 put(key, theirs.pop(body["id"]), new_out)
             else:
                 rest.append(body)
         others = list(theirs.values())
-        candidates = sorted((distance(a, b), a["id"] != b["id"], i, j)
-                            for i, a in enumerate(rest) for j, b in enumerate(others))
+        # Of pairs as near, one whose HP and count are the same comes first: two dropped stacks on one spot, numbered
+        # the other way round, are the same two stacks.
+        candidates = sorted((nearness(a, b, tolerance), not same(without_id(a), without_id(b), tolerance),
+                             a["id"] != b["id"], i, j) for i, a in enumerate(rest) for j, b in enumerate(others))
         old_left, new_left = set(range(len(rest))), set(range(len(others)))
-        for _, _, i, j in candidates:
+        for *_, i, j in candidates:
             if i in old_left and j in new_left:
                 a, b = rest[i], others[j]
                 key = f"[{name} #{a['id']}]" if a["id"] == b["id"] else f"[{name} #{a['id']}, new #{b['id']}]"
@@ -243,7 +252,7 @@ def projected(verb, reply):
     if verb != "objects":
         return kept
     if isinstance(kept.get("players"), list):
-        kept["players"] = [{k: v for k, v in body.items() if k in BODY_FIELDS} for body in kept["players"]]
+        kept["players"] = [{k: v for k, v in body.items() if k in PLAYER_FIELDS} for body in kept["players"]]
     if isinstance(kept.get("objects"), list):
         bodies, dropped = [], {}
         for body in kept["objects"]:
@@ -252,6 +261,7 @@ def projected(verb, reply):
                 body = {k: v for k, v in body.items() if k in BODY_FIELDS}
             if item is not None:
                 body["item"] = item["name"]
+                body["count"] = item.get("count", 1)
                 dropped[f"[{item['name']}]"] = dropped.get(f"[{item['name']}]", 0) + item.get("count", 1)
             bodies.append(body)
         kept["objects"] = bodies

@@ -10,13 +10,11 @@ constexpr double kDropChance = 0.4;
 
 }  // namespace
 
-void blast(Engine& engine, NodePos pos, int intensity) {
+void blast(Engine& engine, NodePos pos) {
   const NodeDef& def = engine.map.def(pos);
   if (!def.registered || def.id == kIgnore || withstands_blast(engine.map, pos)) return;
 
-  if (const BlastAction* action = def.extras.find<BlastAction>()) {
-    action->on_blast(pos, intensity);
-  } else if (def.id == kAir) {
+  if (def.id == kAir) {
     if (engine.items.find_node(kGas)) engine.map.set(pos, kGas);
   } else {
     spill_lists(engine, pos, engine.map.read_meta(pos));
@@ -30,11 +28,11 @@ void blow_up(Engine& engine, NodePos pos) {
   blast(engine, pos);
 }
 
-void blast_all(Engine& engine, NodePos centre, int intensity, int range) {
+void blast_all(Engine& engine, NodePos centre, int range) {
   for (int x = -range; x <= range; ++x)
     for (int y = -range; y <= range; ++y)
       for (int z = -range; z <= range; ++z)
-        if (std::abs(x) + std::abs(y) + std::abs(z) <= range) blast(engine, centre + NodePos{x, y, z}, intensity);
+        if (std::abs(x) + std::abs(y) + std::abs(z) <= range) blast(engine, centre + NodePos{x, y, z});
 }
 
 }  // namespace hollowdeep::ampforge

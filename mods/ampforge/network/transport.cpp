@@ -21,7 +21,7 @@ bool takes_packet(const Map& map, NodePos consumer, int amount) {
 // Returns how much of the packet is used up.
 int hand_over(Ampforge& a, NodePos consumer, int amount) {
   if (is_oversize(a.map, consumer, amount)) {
-    blast_all(a.engine, consumer, 1, 1);
+    blast_all(a.engine, consumer, 1);
     return amount;
   }
   const int taken = std::min(amount, room_for_energy(a.map, consumer));

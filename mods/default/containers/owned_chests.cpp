@@ -33,9 +33,12 @@ InventoryRules slot_rules(Engine& engine, const OwnedChest& chest) {
   const auto allowed = [&map = engine.map, &chest](const auto& change) {
     const NodeMeta& meta = map.read_meta(change.pos);
     if (chest.may_use(meta, change.player)) return change.stack.count;
+    const std::string owner = meta.get("owner");
     change.player.quiet_outcome =
-        cat("the chest at ", format_pos(change.pos), " is ", meta.get("owner"), "'s",
-            chest.anyone_digs ? ", and only its owner and the users it lists use it" : ", and only its owner uses it");
+        owner.empty() ? cat("the chest at ", format_pos(change.pos), " has no owner, and only an owner uses it")
+                      : cat("the chest at ", format_pos(change.pos), " is ", owner, "'s",
+                            chest.anyone_digs ? ", and only its owner and the users it lists use it"
+                                              : ", and only its owner uses it");
     return 0;
   };
   const auto logs = [&log = engine.log](std::string_view verb, std::string_view where) {
@@ -78,9 +81,13 @@ NodeDef owned_chest(Default& d, const OwnedChest& chest) {
   def.can_dig = [&map, &chest](NodePos pos, Player& digger) {
     const NodeMeta& meta = map.read_meta(pos);
     const bool empty = meta.inventory().is_empty("main"), may_dig = chest.anyone_digs || chest.may_use(meta, digger);
-    if (!may_dig) {
-      digger.quiet_outcome = cat("the chest at ", format_pos(pos), " is ", meta.get("owner"),
-                                 "'s, and only its owner digs it", empty ? "" : ", once it is empty");
+    const std::string owner = meta.get("owner");
+    if (!may_dig && owner.empty()) {
+      // Set by the operator rather than placed: it has nobody to answer to, and so nobody who may dig it.
+      digger.quiet_outcome = cat("the chest at ", format_pos(pos), " has no owner, and only an owner digs it");
+    } else if (!may_dig) {
+      digger.quiet_outcome = cat("the chest at ", format_pos(pos), " is ", owner, "'s, and only its owner digs it",
+                                 empty ? "" : ", once it is empty");
     } else if (!empty) {
       digger.quiet_outcome =
           cat("the chest at ", format_pos(pos), " is dug only once it is empty, and its main holds items");

@@ -20,6 +20,12 @@ std::optional<NodePos> reincarnator_near(const Guard& guard, const Default& defa
   return map.find_near(pos, guard.radius, default_.reincarnators);
 }
 
+// A mechanism works with nobody near, at the edge of the land that a player or a teleport pad holds loaded, and the
+// land beyond may hold a reincarnator that nobody can see.
+bool closed_to_mechanisms(const Guard& guard, const Default& default_, NodePos pos) {
+  return default_.engine.map.find_near(pos, guard.radius, default_.reincarnators_or_unloaded).has_value();
+}
+
 // Where the reincarnator stands that closes `pos` to this player.
 std::optional<NodePos> closing_reincarnator(const Guard& guard, const Default& default_, std::string_view player,
                                             NodePos pos) {
@@ -73,10 +79,19 @@ std::optional<std::string> reincarnator_refuses_digging(const Default& default_,
 void install_placing_guard(Default& default_) {
   default_.engine.actions.may_place = std::bind_front(may_place, std::cref(default_));
   default_.engine.actions.may_alter = std::bind_front(may_alter, std::cref(default_));
+  // Unlike a piston's, this takes no land that is not loaded for closed: sand in land that a unit keeps active by
+  // itself would land as items all along its edges.
+  default_.engine.actions.may_set_unattended = [&default_](NodePos pos) {
+    return !reincarnator_near(kPlacing, default_, pos);
+  };
 }
 
 bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {
-  return reincarnator_near(kPlacing, default_, pos).has_value();
+  return closed_to_mechanisms(kPlacing, default_, pos);
+}
+
+bool reincarnator_forbids_taking(const Default& default_, NodePos pos) {
+  return closed_to_mechanisms(kDigging, default_, pos);
 }
 
 void register_reincarnator_privileges(Engine& engine) {

@@ -7,11 +7,28 @@ namespace {
 
 constexpr double kFreeFall = 3;
 constexpr double kFreeFallPerWaterNode = 10;
+constexpr double kUnderFeet = 1e-3;  // what holds her up ends at her feet, and lies in the node just under them
+
+bool is_water(const Map& map, NodePos pos) { return contains(map.name(pos), "water"); }
 
 int water_depth(const Map& map, NodePos top) {
   int depth = 0;
-  while (contains(map.name(top.below(depth)), "water")) ++depth;
+  while (is_water(map, top.below(depth))) ++depth;
   return depth;
+}
+
+// The water that she comes down into, the whole depth of it from its surface, however far her speed has taken her
+// into it by the charge; or, over it, the water that she is coming down into. Under something that holds her up
+// before she reaches it, the water is not where she lands.
+int water_fallen_into(const Map& map, const Player& player) {
+  NodePos at = node_at(player.pos());
+  if (!is_water(map, at)) {
+    at = at.below();
+    const double surface = at.y + 0.5;
+    if (!is_water(map, at) || player.held_within(player.pos().y - surface + kUnderFeet)) return 0;
+  }
+  while (is_water(map, at.above())) at = at.above();
+  return water_depth(map, at);
 }
 
 bool over_open_air(const Default& d, const Player& player) {
@@ -26,10 +43,23 @@ bool comes_down(const Player& player) { return !player.parent() && player.held_w
 // Whether her feet rest on something, which may be no more than an edge with air under her middle.
 bool rests(const Player& player) { return !player.parent() && player.on_ground(); }
 
-// The height gathered so far, handed over once; 0 when there is none.
-double take_fall(Default& d, PlayerName player) {
+// On what she rests on, she is charged as on its middle: by the height that she had fallen when her feet came into
+// the node over the one that holds her up, as over its middle that node would have been the first under her feet that
+// is no open air. The edge of a slab on the ground is higher than the ground under her middle, and would cost more.
+// Never more than she has fallen: a landing on the middle of a thing over grass is charged as the grass has it.
+double as_on_the_middle(const Default& d, const Player& player, double fallen) {
+  const FallMarks* marks = d.fall_marks.find(player);
+  if (!marks || !rests(player) || !player.stands_on_a_node()) return fallen;
+  const int holding = node_at(raised(player.pos(), -kUnderFeet)).y;
+  return std::min(fallen, marks->fallen_by(holding + 1).value_or(fallen));
+}
+
+// The height gathered so far, as on the middle of what she rests on, handed over once; 0 when there is none.
+double take_fall(Default& d, const Player& player) {
   double& fallen = d.player_vw[player];
-  return fallen > 0 ? std::exchange(fallen, 0) : 0;
+  const double height = fallen > 0 ? as_on_the_middle(d, player, std::exchange(fallen, 0)) : 0;
+  d.fall_marks.erase(player);
+  return height;
 }
 
 void land(Default& d, Player& player, double height, int water) {
@@ -41,10 +71,9 @@ void land(Default& d, Player& player, double height, int water) {
   player.set_hp(player.hp() - damage, {.cause = "fall"});
 }
 
-// What has been gathered, with the water counted down from the node at her feet.
+// What has been gathered, with the water that she comes down into.
 void charge_where_she_is(Default& d, Player& player) {
-  if (const double height = take_fall(d, player))
-    land(d, player, height, water_depth(d.engine.map, node_at(player.pos())));
+  if (const double height = take_fall(d, player)) land(d, player, height, water_fallen_into(d.engine.map, player));
 }
 
 // With air under her middle and an edge less than a node under her feet: charged as on the middle of a block, by the
@@ -70,7 +99,9 @@ void apply_fall_damage(Default& d, Player& player) {
     if (flies_on || player.on_ground() || !over_open_air(d, player)) d.fall_ended.erase(player);
   } else if (d.jumped.has(player)) {
     double& fallen = d.player_vw[player];
+    if (fallen == 0) d.fall_marks.erase(player);
     fallen += std::max(0.0, d.oldpos.get(player, player.pos()).y - player.pos().y);
+    if (fallen > 0) d.fall_marks[player].mark(node_at(player.pos()).y, fallen);
     // Over anything else the hunger unit clears `jumped` at once, and the next turn charges.
     if (fallen > 0 && over_open_air(d, player) && comes_down(player)) return come_down_on_edge(d, player, fallen);
   } else {
@@ -85,12 +116,7 @@ void charge_landed_fall(Default& d, Player& player) {
   // `jumped` is brought up to date only after the other units' turns, so a move later in the step of the landing finds
   // it still set; what lies under the player is what the hunger unit will see.
   if (d.jumped.has(player) && over_open_air(d, player) && !comes_down(player)) return;
-  const double height = take_fall(d, player);
-  if (height <= 0) return;
-  // Read as the next step would, where she has come down to by then. She may be just above the water that she is
-  // falling into, which counts; water under what holds her up does not.
-  const NodePos next = node_at(player.next_fall(d.engine.step_seconds()));
-  land(d, player, height, water_depth(d.engine.map, next));
+  charge_where_she_is(d, player);
 }
 
 void end_fall(Default& d, const Player& player) {

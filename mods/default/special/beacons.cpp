@@ -1,6 +1,7 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/forms/node_screen.h"
 #include "mods/default/forms/pieces.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/player/language.h"
 #include "mods/default/special/curator.h"
 #include "mods/default/special/special.h"
@@ -151,6 +152,8 @@ void register_beacons(Default& d) {
 
   NodeDef on = beacon_from(kOnRow);
   on.light_source = max_light_level;
+  // Its curator's waypoint is where it stands.
+  on.extras.set(StaysPut{});
   on.on_punch = [&d](NodePos pos, Node, Player& puncher) { switch_off(d, pos, puncher); };
   register_node(d.engine, on);
 

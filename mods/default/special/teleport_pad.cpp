@@ -1,5 +1,6 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/forms/pieces.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/positions.h"
 #include "mods/default/player/language.h"
 #include "mods/default/player/wearer.h"
@@ -150,6 +151,8 @@ void register_teleport_pad(Default& d) {
   def.on_destruct = [&map](NodePos pos) {
     if (is_on(map, pos)) map.release_force_load(pos);
   };
+  // Its curator's list names it by where it stands, and one that is on holds its block there.
+  def.extras.set(StaysPut{});
   def.after_dig_node = [&d, &map](NodePos pos, Node, const NodeMeta& old_meta, Object*) {
     // This comes a step after the dig, and by then the curator may have set a new pad in the same place.
     const std::string curator = old_meta.get("curator");

@@ -45,6 +45,7 @@ Form thanks_screen(const Default& d, const Player& rescuer) {
 
 constexpr int kAround = 8;        // how far from the origin's column she may be set instead
 constexpr int kHeights = 16;      // above and below the origin's surface, where a column's own surface is looked for
+constexpr int kOpenSky = 64;      // how far over that a column is looked down from: its surface is what is seen first
 constexpr double kDeepest = 256;  // how far her drop is followed: as deep as any surface that is looked for
 
 // Whether she, let go at `over`, comes to rest unhurt. She is not swimming: she reads her thanks.
@@ -57,28 +58,38 @@ bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
 
 // Two nodes over the surface of the origin's column, as `findapos` finds it; where she would come to rest hurt there
 // (in lava or fire, on a cactus, at the bottom of a sea), two nodes over the surface of the nearest column around it
-// where she would not. Where none near is such, the origin's all the same.
-Vec3 place_to_set_down(Default& d, const Player& rescuer) {
+// where she would not, of those whose surface lies near the origin's. None where no place near is such.
+std::optional<Vec3> place_to_set_down(Default& d, const Player& rescuer) {
   const Vec3 over = d.services.findapos({});
   if (settles_unhurt(d, rescuer, over)) return over;
   Map& map = d.engine.map;
   const int surface = int(std::floor(over.y)) - 2;
-  map.load(Area{{-kAround, surface - kHeights, -kAround}, {kAround, surface + kHeights, kAround}});
+  map.load(Area{{-kAround, surface - kHeights, -kAround}, {kAround, surface + kHeights + kOpenSky, kAround}});
   std::vector<NodePos> columns;
   for (int x = -kAround; x <= kAround; ++x)
     for (int z = -kAround; z <= kAround; ++z) columns.push_back({x, surface, z});
   std::ranges::stable_sort(columns, {}, [](NodePos c) { return c.x * c.x + c.z * c.z; });
   for (const NodePos column : columns) {
-    const std::optional<NodePos> top = map.sight_blocker(column.above(kHeights), column.below(kHeights));
-    if (!top) continue;
+    // Looked down on from high over it, so that a column whose top stands higher (a cliff, a tower, a roof over
+    // another's room) gives that top, which is too high: she is never set into a hill or under someone's roof.
+    const std::optional<NodePos> top = map.sight_blocker(column.above(kHeights + kOpenSky), column.below(kHeights));
+    if (!top || top->y > surface + kHeights) continue;
     const Vec3 there{double(top->x), top->y + 2.0, double(top->z)};
     if (settles_unhurt(d, rescuer, there)) return there;
   }
-  return over;
+  return std::nullopt;
 }
 
 void rescue(Default& d, Player& rescuer) {
-  if (!rescuer.set_pos(place_to_set_down(d, rescuer))) return;
+  // Set into lava, she would be saved only to die: she stays where she is, and is told why.
+  const std::optional<Vec3> there = place_to_set_down(d, rescuer);
+  if (!there) {
+    rescuer.quiet_outcome = "there is no safe place near the spawn";
+    return tell(d, rescuer,
+                {.en = "Wikki finds no safe place near the spawn to set you down.",
+                 .ru = "Викки не находит безопасного места у точки появления."});
+  }
+  if (!rescuer.set_pos(*there)) return;
   // Where the search found no surface she may have far to fall, and a rescue hurts nobody.
   end_fall(d, rescuer);
   rescuer.show_form("wikki_saved", thanks_screen(d, rescuer));

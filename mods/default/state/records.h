@@ -43,6 +43,28 @@ struct PhysicsBonus {
   bool operator==(const PhysicsBonus&) const = default;
 };
 
+// How far a player had fallen by the step in which her feet first came down into a node, for the last two nodes that
+// they came down into on the way.
+struct FallMarks {
+  struct Mark {
+    int node_y;
+    double fallen;
+  };
+  std::optional<Mark> before, last;
+
+  void mark(int node_y, double fallen) {
+    if (last && node_y >= last->node_y) return;
+    before = last;
+    last = Mark{node_y, fallen};
+  }
+  // By the step in which her feet first came as low as the node at `node_y`, if they have.
+  std::optional<double> fallen_by(int node_y) const {
+    for (const std::optional<Mark>& mark : {before, last})
+      if (mark && mark->node_y <= node_y) return mark->fallen;
+    return std::nullopt;
+  }
+};
+
 struct PlayerModel {
   double animation_speed = 30;
   std::vector<std::string> textures;

@@ -23,9 +23,17 @@ const std::vector<Fill> kSealedEnds{{{{3, 0, 0}, {3, 0, 0}}, "t:stone"}, {{{12, 
 const Area kRoomOver{{4, 2, -1}, {11, 3, 1}};
 const std::vector<Fill> kSealedRoomOver{{kRoomOver, "air"}};
 const std::vector<Fill> kHarmOver{{{{3, 4, -2}, {12, 5, 6}}, "t:stone"}, {{{4, 2, -1}, {11, 3, 1}}, "t:lava"}};
+// A shaft from the tunnel's roof up into the room over it, over lava in the tunnel's floor: nothing there holds her up
+// to climb it.
+const std::vector<Fill> kShaftOverLava{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, -1, 0}, {8, -1, 0}}, "t:lava"}};
 // A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
 const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
 const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
+// A hall one node high and three wide, with a hole one node square in its side wall into the room behind it: a boat
+// turned toward the hole is too wide to go through it.
+const std::vector<Fill> kLowHall{{{{3, 0, -3}, {12, 3, 7}}, "t:stone"}, {{{3, 0, -1}, {12, 0, 1}}, "air"}};
+const Area kRoomBehindTheHall{{5, 0, 3}, {9, 2, 6}};
+const std::vector<Fill> kHoleFromTheHall{{kRoomBehindTheHall, "air"}, {{{7, 0, 2}, {7, 0, 2}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
@@ -37,6 +45,7 @@ const std::vector<Fill> kBridge{{{{-4, -6, -4}, {16, -1, 4}}, "air"},
 
 constexpr Body kCart{.box = {{-0.5, -0.8, -0.5}, {0.5, 0.5, 0.5}}};
 constexpr Body kBoat{.box = {{-0.4, -0.4, -0.4}, {0.4, 0.3, 0.4}}, .physical = true};
+constexpr Body kWideBoat{.box = {{-0.6, -0.4, -0.6}, {0.6, 0.3, 0.6}}, .physical = true};
 constexpr double kAlongX = kPi / 2;  // the yaw of a vehicle that faces along x
 
 enum class Way { gets_off, vehicle_goes, leaves, restarts, killed };
@@ -63,7 +72,10 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds}, {6.5, 0, 0}, kCart, std::nullopt},
       {{kTunnel, kSealedEnds, kSealedRoomOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
+      {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, std::nullopt, kRoomBehindTheHall, 0},  // turned to the hole
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}, std::nullopt, 0},  // facing across the bridge
       {{kLowRoof}, {0, 0, 0}, kBoat, Vec3{4.8, -0.5, 0}},  // out from under the roof, beside the vehicle

@@ -113,20 +113,23 @@ TEST_F(Players, WalkOutOfAWallTheyStandInButNeitherThroughNorUpIt) {
   EXPECT_NEAR(ann.pos().x, -3.65, 1e-9);
 }
 
-TEST_F(Players, BeingMovedLeavesTheVehicleAndIsReported) {
+// Getting on a vehicle takes the player to its seat, which is a move as any other.
+TEST_F(Players, BoardingAndBeingMovedOffTheVehicleAreReported) {
   std::vector<std::pair<Vec3, Vec3>> reported;  // where to, where from
   engine.hooks.player_moved.add([&](Player& player, Vec3 left) { reported.emplace_back(player.pos(), left); });
   Crate& boat = crate({0, 0, 0});
+  const Vec3 stood = ann.pos();
   ann.attach_to(boat, {0, 0.25, 0});
-  EXPECT_THAT(reported, testing::IsEmpty()) << "boarding is no move";
-
   const Vec3 aboard = ann.pos();
+  EXPECT_EQ(aboard, (Vec3{0, 0.25, 0}));
+  EXPECT_THAT(reported, testing::ElementsAre(std::pair{aboard, stood}));
+
   ann.set_pos({6, -0.5, 0});
   boat.set_velocity({1, 0, 0});
   step(10);
   EXPECT_EQ(ann.parent(), nullptr);
   EXPECT_EQ(ann.pos(), (Vec3{6, -0.5, 0}));
-  EXPECT_THAT(reported, testing::ElementsAre(std::pair{Vec3{6, -0.5, 0}, aboard}));
+  EXPECT_THAT(reported, testing::ElementsAre(std::pair{aboard, stood}, std::pair{Vec3{6, -0.5, 0}, aboard}));
 }
 
 // The server hears of a move while the player still stands where it was. One that this kills has died there, and
@@ -147,9 +150,28 @@ TEST_F(Players, OneKilledAsItIsMovedStaysWhereItDied) {
   step(1);  // the respawn takes it to the start
   EXPECT_TRUE(ann.set_pos({2, -0.5, 0}));
   EXPECT_EQ(ann.pos(), (Vec3{2, -0.5, 0}));
-  const Vec3 start{0, -0.5, 0}, there{3, -0.5, 0};
-  EXPECT_THAT(asked_at, testing::ElementsAre(start, there, there, start));
+  Crate& boat = crate({7, 0, 0});
+  ann.attach_to(boat, {0, 0.25, 0});
+  EXPECT_EQ(ann.parent(), nullptr) << "nor does it get on a vehicle";
+  EXPECT_EQ(ann.pos(), (Vec3{2, -0.5, 0}));
+  const Vec3 start{0, -0.5, 0}, there{3, -0.5, 0}, last{2, -0.5, 0};
+  EXPECT_THAT(asked_at, testing::ElementsAre(start, there, there, start, last));
   EXPECT_EQ(moves, 3);
+}
+
+// What holds a player up may be a node, or another body.
+TEST_F(Players, TellANodeUnderfootFromABody) {
+  fill({{6, 0, 0}, {6, 0, 0}}, "t:slab");
+  crate({3, -0.25, 0});
+  const struct {
+    Vec3 at;
+    bool on_a_node;
+  } cases[] = {{{0, -0.5, 0}, true}, {{6.6, 0, 0}, true}, {{3, 0, 0}, false}, {{0, 5, 0}, false}};
+  for (const auto& c : cases) {
+    ann.set_pos(c.at);
+    EXPECT_EQ(ann.on_ground(), c.at.y < 5) << c.at.x;
+    EXPECT_EQ(ann.stands_on_a_node(), c.on_a_node) << c.at.x;
+  }
 }
 
 // Beyond the edge is unloaded land, a wall: a body that overlapped it would hang on it for good.

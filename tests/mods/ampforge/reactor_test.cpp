@@ -134,13 +134,14 @@ TEST(Reactor, WithABoxedInChamberExplodesAfterTwentyCycles) {
   EXPECT_EQ(world.node(kOrigin.below(20)), "air");
 }
 
-// Only an empty reactor: one that holds anything withstands the blast.
+// Only an empty reactor: one that holds anything withstands the blast. Empty, it has nothing to go off with, and goes
+// as the machine beside it does.
 TEST(Reactor, BlownAwayByItsOwnPacketWritesNothingOnTheEmptyCell) {
   ReactorWorld world({}, 0);
   world.build(kOrigin + kNorth, "macerator");
   world.preset("automata_energy32", 5000);
   world.step(1);
-  EXPECT_EQ(world.node(kOrigin.below(10)), "air");
+  EXPECT_FALSE(world.node(kOrigin).starts_with("ampforge:"));
   for (const char* key : {"energy", "formspec", "stime", "automata_heat1"}) EXPECT_FALSE(world.meta(kOrigin).has(key));
 }
 
@@ -161,7 +162,7 @@ TEST(NuclearBlast, ClearsADiamondAndSetsEachReactorOffOnce) {
     world.set({0, 3, 0}, "test:immortal");
     world.map().set({0, 5, 0}, "gone:unknown");
 
-    blast(world.engine(), kFirst);
+    blow_up(world.engine(), kFirst);
 
     for (const NodePos pos : {kFirst, kSecond, kStore, {0, 5, 0}, {-20, -2, 1}, {15, -21, 0}, {35, -1, 0}})
       EXPECT_EQ(world.node(pos), "air") << format_pos(pos);

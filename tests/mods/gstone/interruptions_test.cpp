@@ -195,5 +195,48 @@ TEST(Interruptions, LeaveAPistonFedThroughItsBackAsItStoodAtEachWaking) {
                                      {Interruption::restart, Interruption::unload, Interruption::walk_away}, kRounds);
 }
 
+// Nor does a block that a player puts beside it, or digs again: the update that it brings changes none of its inputs.
+TEST(Interruptions, LeaveAPistonFedThroughItsBackAsItStandsWhenABlockBesideItComesAndGoes) {
+  const struct {
+    const char* where;
+    NodePos at;
+  } kBeside[] = {{"beside it", east(2) - kNorth}, {"on it", east(2) + kUp}};
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+  const auto at = [](const InterruptedCircuit& circuit) {
+    return NodePos{0, 0, int(&circuit - kFedThroughTheBack) * 5};
+  };
+  ann.go_to({-4, -0.5, 10});
+  const auto for_each = [&](const std::function<void(const InterruptedCircuit&, Builder&)>& visit) {
+    for (const InterruptedCircuit& circuit : kFedThroughTheBack) {
+      Builder builder{world, ann, at(circuit)};
+      visit(circuit, builder);
+    }
+  };
+  const auto expect_all = [&](bool on, std::string_view when) {
+    for_each([&](const InterruptedCircuit& circuit, Builder&) {
+      std::string state;
+      for (const NodePos cell : circuit.shown) state += cat(state.empty() ? "" : " ", world.node(at(circuit) + cell));
+      EXPECT_EQ(state, on ? circuit.after_on : circuit.after_off) << circuit.name << ", " << when;
+    });
+  };
+
+  for_each([](const InterruptedCircuit& circuit, Builder& b) { circuit.build(b); });
+  world.step(3);
+  for (const bool on : {true, false}) {
+    for_each([&](const InterruptedCircuit& circuit, Builder& b) { (on ? circuit.turn_on : circuit.turn_off)(b); });
+    world.step(3);
+    expect_all(on, "switched");
+    for (const auto& [where, beside] : kBeside) {
+      for_each([&](const InterruptedCircuit&, Builder& b) { b.put("default:cobble", beside); });
+      world.step(3);
+      expect_all(on, cat("a block put ", where));
+      for_each([&](const InterruptedCircuit&, Builder& b) { b.ann.dig(b.at + beside); });
+      world.step(3);
+      expect_all(on, cat("a block dug ", where));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep::gstone

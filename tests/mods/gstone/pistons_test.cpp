@@ -52,6 +52,24 @@ TEST_F(Pistons, APushedWormholeChestShedsNoObsidian) {
   EXPECT_THAT(world.dropped_items(), testing::IsEmpty());
 }
 
+// A teleport pad is listed by where it stands among its curator's, and one that is on holds its block there; a beacon
+// that is on is a waypoint there. A piston leaves them be. A beacon that is off is listed nowhere, and goes.
+TEST_F(Pistons, LeaveWhatIsListedByWhereItStands) {
+  const struct {
+    const char* node;
+    bool stays;
+  } kCases[] = {{"default:teleport", true}, {"default:beacon_on", true}, {"default:beacon_off", false}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.node);
+    world.fill({{-1, 0, -1}, {3, 1, 1}}, "air");
+    build("gstone:piston_off");
+    world.set(kEast, row.node);
+    flip();
+    EXPECT_EQ(world.node(kEast), row.stays ? row.node : "gstone:piston_pusher");
+    EXPECT_EQ(world.node(kEast.times(2)), row.stays ? "air" : row.node);
+  }
+}
+
 TEST_F(Pistons, AStickyOneCarriesMetaThereAndBackButNoItems) {
   build("gstone:piston_off_sticky");
   world.set({1, 0, 0}, "default:stone");
@@ -130,7 +148,7 @@ TEST_F(Pistons, ASignalThatEndsBeforeThePushLeavesThePistonIn) {
 }
 
 // What a piston at the origin can reach, and every reincarnator that the cases below set near it.
-constexpr Area kReach{{-5, -1, -6}, {21, 6, 2}};
+constexpr Area kReach{{-7, -1, -8}, {21, 8, 2}};
 
 // The cells of kReach that differ, as "(x,y,z) old > new". The lever beside the piston is left out.
 std::vector<std::string> changes(const NameMap<std::string>& before, TestWorld& world) {
@@ -147,13 +165,15 @@ NameMap<std::string> nodes_in_reach(TestWorld& world) {
   return nodes;
 }
 
-// Who flips the lever: a living player, one who holds `place_near_reincarnator`, or a ghost.
+// Who flips the lever: a living player, one who holds both reincarnator privileges, or a ghost.
 enum class Flipper { living, privileged, ghost };
 
-// A piston holds no privilege, whoever placed it or flips its lever: it sets no node, its own pusher included, within 5
-// nodes of a reincarnator, on any axis, and then stays as it is, as when it is blocked. What it drops as an item may
-// land there. The reincarnator itself stays put.
-TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
+// A piston holds no privilege, whoever placed it or flips its lever. It sets no node, its own pusher included, within 5
+// nodes of a reincarnator, on any axis; and as nobody may dig within 7 nodes, it takes no node from there, neither
+// moving it on, nor pulling it back, nor breaking it off. Either way it stays as it is, as when it is blocked, and may
+// still put its pusher out into the air there. What it drops as an item may land there. The reincarnator itself stays
+// put.
+TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
   using enum Flipper;
   using Changes = std::vector<std::string>;
   const Changes kPushed = {"(0,0,0) gstone:piston_off > gstone:piston_on",
@@ -161,11 +181,14 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
   const Changes kTorchBroken = {"(0,0,0) gstone:piston_off > gstone:piston_on",
                                 "(1,0,0) default:stone > gstone:piston_pusher",
                                 "(2,0,0) default:torch > default:stone"};
+  const Changes kTorchAloneBroken = {"(0,0,0) gstone:piston_off > gstone:piston_on",
+                                     "(1,0,0) default:torch > gstone:piston_pusher"};
   const Changes kPusherOut = {"(0,0,0) gstone:piston_off > gstone:piston_on", "(1,0,0) air > gstone:piston_pusher"};
   const Changes kPulled = {"(0,0,0) gstone:piston_on_sticky > gstone:piston_off_sticky",
                            "(1,0,0) gstone:piston_pusher_sticky > default:stone", "(2,0,0) default:stone > air"};
   const Changes kLetGo = {"(0,0,0) gstone:piston_on_sticky > gstone:piston_off_sticky",
                           "(1,0,0) gstone:piston_pusher_sticky > air"};
+  const std::vector<const char*> kTwoStones = {"default:stone", "default:stone"};
   const struct {
     const char* what;
     bool sticky;
@@ -174,31 +197,41 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
     Flipper flipper;
     Changes changes;
   } kCases[] = {
-      {"push, far away", false, {"default:stone", "default:stone"}, {20, 0, 0}, living, kPushed},
-      {"push, 6 from the far end", false, {"default:stone", "default:stone"}, {9, 0, 0}, living, kPushed},
-      {"push, 5 from the far end", false, {"default:stone", "default:stone"}, {8, 0, 0}, living, {}},
-      {"push, 5 off on two other axes", false, {"default:stone", "default:stone"}, {2, 5, -5}, living, {}},
-      {"push, 5 off, a player with the privilege",
-       false,
-       {"default:stone", "default:stone"},
-       {8, 0, 0},
-       privileged,
-       {}},
-      {"push, far away, a ghost", false, {"default:stone", "default:stone"}, {20, 0, 0}, ghost, kPushed},
-      {"push, 5 from the far end, a ghost", false, {"default:stone", "default:stone"}, {8, 0, 0}, ghost, {}},
-      {"push, 5 from the pusher behind", false, {"default:stone", "default:stone"}, {-4, 0, 0}, living, {}},
-      {"push, 6 from the pusher behind", false, {"default:stone", "default:stone"}, {-5, 0, 0}, living, kPushed},
+      {"push, far away", false, kTwoStones, {20, 0, 0}, living, kPushed},
+      {"push, 8 from the last node it moves", false, kTwoStones, {10, 0, 0}, living, kPushed},
+      {"push, 7 from the last node it moves", false, kTwoStones, {9, 0, 0}, living, {}},
+      {"push, 7 from it, a player with the privileges", false, kTwoStones, {9, 0, 0}, privileged, {}},
+      {"push, 5 from the far end", false, kTwoStones, {8, 0, 0}, living, {}},
+      {"push, 5 off on two other axes", false, kTwoStones, {2, 5, -5}, living, {}},
+      {"push, 7 off on two other axes", false, kTwoStones, {2, 7, -7}, living, {}},
+      {"push, 8 off on two other axes", false, kTwoStones, {2, 8, -8}, living, kPushed},
+      {"push, 5 off, a player with the privileges", false, kTwoStones, {8, 0, 0}, privileged, {}},
+      {"push, far away, a ghost", false, kTwoStones, {20, 0, 0}, ghost, kPushed},
+      {"push, 5 from the far end, a ghost", false, kTwoStones, {8, 0, 0}, ghost, {}},
+      {"push, 7 from it, a ghost", false, kTwoStones, {9, 0, 0}, ghost, {}},
+      {"push, 5 from the pusher behind", false, kTwoStones, {-4, 0, 0}, living, {}},
+      {"push away from it, 7 off", false, kTwoStones, {-6, 0, 0}, living, {}},
+      {"push away from it, 8 off", false, kTwoStones, {-7, 0, 0}, living, kPushed},
       {"push of the pusher alone, 5 off", false, {}, {6, 0, 0}, living, {}},
       {"push of the pusher alone, 6 off", false, {}, {7, 0, 0}, living, kPusherOut},
-      {"push with a drop 5 off", false, {"default:stone", "default:torch"}, {8, 0, 0}, living, kTorchBroken},
+      {"push with a drop 8 off", false, {"default:stone", "default:torch"}, {10, 0, 0}, living, kTorchBroken},
+      {"push with a drop 7 off", false, {"default:stone", "default:torch"}, {9, 0, 0}, living, {}},
+      {"push with a drop 5 off", false, {"default:stone", "default:torch"}, {8, 0, 0}, living, {}},
+      {"push that breaks off a torch 8 off", false, {"default:torch"}, {9, 0, 0}, living, kTorchAloneBroken},
+      {"push that breaks off a torch 7 off", false, {"default:torch"}, {8, 0, 0}, living, {}},
+      {"push of ectoplasm 7 off", false, {"ghosts:ectoplasm"}, {8, 0, 0}, living, {}},
       {"push of the reincarnator", false, {"ghosts:reincarnator"}, {1, 0, 0}, privileged, {}},
       {"push of a row that ends in it", false, {"default:stone", "ghosts:reincarnator"}, {2, 0, 0}, privileged, {}},
       {"pull, far away", true, {"default:stone"}, {20, 0, 0}, living, kPulled},
-      {"pull, 6 off", true, {"default:stone"}, {7, 0, 0}, living, kPulled},
+      {"pull, 8 from the node it takes", true, {"default:stone"}, {10, 0, 0}, living, kPulled},
+      {"pull, 7 from the node it takes", true, {"default:stone"}, {9, 0, 0}, living, kLetGo},
+      {"pull, 7 from it, a player with the privileges", true, {"default:stone"}, {9, 0, 0}, privileged, kLetGo},
+      {"pull, 6 from where it would set it", true, {"default:stone"}, {7, 0, 0}, living, kLetGo},
       {"pull, 5 off", true, {"default:stone"}, {6, 0, 0}, living, kLetGo},
-      {"pull, 5 off, a player with the privilege", true, {"default:stone"}, {6, 0, 0}, privileged, kLetGo},
+      {"pull away from it, 7 off", true, {"default:stone"}, {-5, 0, 0}, living, kLetGo},
+      {"pull away from it, 8 off", true, {"default:stone"}, {-6, 0, 0}, living, kPulled},
       {"pull, far away, a ghost", true, {"default:stone"}, {20, 0, 0}, ghost, kPulled},
-      {"pull, 5 off, a ghost", true, {"default:stone"}, {6, 0, 0}, ghost, kLetGo},
+      {"pull, 7 off, a ghost", true, {"default:stone"}, {9, 0, 0}, ghost, kLetGo},
       {"pull of the reincarnator", true, {"ghosts:reincarnator"}, {2, 0, 0}, privileged, kLetGo},
   };
   for (const auto& row : kCases) {
@@ -219,7 +252,8 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
     const NodePos first = row.sticky ? kEast.times(2) : kEast;
     for (std::size_t i = 0; i < row.row.size(); ++i) world.set(first + kEast.times(int(i)), row.row[i], 1);
     world.set(row.reincarnator, "ghosts:reincarnator");
-    if (row.flipper == privileged) ann.grant("place_near_reincarnator");
+    if (row.flipper == privileged)
+      for (const char* privilege : {"place_near_reincarnator", "dig_near_reincarnator"}) ann.grant(privilege);
     if (row.flipper == ghost) {
       ann->set_hp(0);
       world.step(0.2);
@@ -232,8 +266,52 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfIt) {
     ann.rightclick(kNorth);
     world.step(2);
     EXPECT_EQ(changes(before, world), row.changes);
+    const bool broke_off = row.changes == kTorchBroken || row.changes == kTorchAloneBroken;
     EXPECT_EQ(world.dropped_items(),
-              row.changes == kTorchBroken ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
+              broke_off ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
+  }
+}
+
+// A piston in land that a teleport pad holds works with nobody near, and the land next to it may not be loaded. A
+// reincarnator there is not seen, so the piston takes any land within reach that is not loaded for closed.
+TEST(PistonsNearAReincarnator, TakeLandThatIsNotLoadedForClosed) {
+  // In the middle of the block from x 16, a piston that pushes towards -x, on a pillar.
+  constexpr NodePos kNear{21, 8, 8}, kFar{24, 8, 8}, kHeldBlock{16, 0, 0}, kBlockBefore{15, 8, 8};
+  const struct {
+    const char* what;
+    NodePos piston;
+    bool reincarnator;  // in the block before, 5 nodes from the pusher of a piston at kNear
+    bool unloaded;      // all but the piston's block
+    bool pushes;
+  } kCases[] = {
+      {"a reincarnator, loaded", kNear, true, false, false},
+      {"a reincarnator, in land that is not loaded", kNear, true, true, false},
+      {"no reincarnator, land within 5 not loaded", kNear, false, true, false},
+      {"no reincarnator, all of it loaded", kNear, false, false, true},
+      {"no reincarnator, land 8 off not loaded", kFar, false, true, true},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    ann.go_to({row.piston.x + 3.0, 7.5, row.piston.z + 3.0});
+    ann.look(0);
+    if (row.reincarnator) world.set(kBlockBefore, "ghosts:reincarnator");
+    for (const NodePos pos : {row.piston, row.piston + kNorth}) world.set(pos.below(), "default:stone");
+    ann.place("gstone:piston_off", row.piston.below());
+    ann.place("gstone:lever_off", (row.piston + kNorth).below());
+    ASSERT_EQ(world.node(row.piston), "gstone:piston_off");
+    world.map().force_load(kHeldBlock);
+    if (row.unloaded) {
+      ann.go_to({2000, -0.5, 0});
+      world.unload();
+      ASSERT_FALSE(world.map().is_loaded(kBlockBefore));
+    }
+
+    ann.wield({});
+    ann.rightclick(row.piston + kNorth);
+    world.step(2);
+    EXPECT_EQ(world.map().name(row.piston - kEast), row.pushes ? "gstone:piston_pusher" : "air");
   }
 }
 

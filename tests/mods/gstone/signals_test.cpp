@@ -278,6 +278,33 @@ TEST_F(StoredCircuit, ATorchShedsItsHeatWhenItWouldHaveAcrossAStop) {
   }
 }
 
+// Worlds stored before the cool-downs were kept with the torch hold heat that nothing takes off: it comes off when the
+// torch wakes, so a clock that ran there is not burnt out by heat that it lost. Heat that a cool-down still accounts
+// for stays until then.
+TEST_F(StoredCircuit, HeatThatNoCoolDownAccountsForComesOffWhenTheTorchWakes) {
+  constexpr NodePos kTorch{1, 0, 0};
+  const struct {
+    int heat, due_in, amount;  // the cool-down, when `amount` is not 0
+    int heat_awake;
+  } kRows[] = {{42, 0, 0, 0}, {MAX_HEAT, 0, 0, 0}, {5, 5000, 3, 3}, {2, 5000, 3, 2}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(cat(row.heat, " with ", row.amount, " due"));
+    world.set(kTorch, "air");
+    put("gstone:torch_on", kTorch);
+    world.step(0.6);
+    world.meta(kTorch).set_int("heat", row.heat);
+    if (row.amount) world.meta(kTorch).set("cooling", cat(world.engine().clock.now() + row.due_in, ":", row.amount));
+    world.restart();
+    world.join("ann");
+    world.step();
+    EXPECT_EQ(world.meta(kTorch).get_int("heat"), row.heat_awake);
+    world.step(to_seconds(row.due_in));
+    EXPECT_EQ(world.meta(kTorch).get_int("heat"), 0);
+    for (int i = 0; i < MAX_HEAT; ++i) circuit().update(kTorch);
+    EXPECT_EQ(world.node(kTorch), "gstone:torch_on");
+  }
+}
+
 // A torch that inverts the end of its own loop: a repeater carries its light round through wire to its support. Its
 // land wakes at each start, and what it is heated then comes off as it would in a world that never stopped.
 TEST_F(StoredCircuit, ATorchClockRunsOnOverTenRestarts) {

@@ -180,6 +180,45 @@ TEST_F(Portal, BreakingTheFarRimSwitchesBothOffEvenInUnloadedLand) {
   EXPECT_FALSE(world.meta(target.above(3)).has("p1"));
 }
 
+// The far frame falls where it falls, maybe in another player's house. It clears its place as a blast would: what it
+// removes spills what it held, and what no blast takes stands, in the rim, the opening or the room beside it.
+TEST_F(Portal, TheFarFrameSpillsWhatItClearsAndLeavesWhatNoBlastTakes) {
+  build({{10, -5006, 0}, {10, -5002, 3}});
+  const NodePos target = light({10, -5006, 1});
+  world.keep_active(Area::around(target, 4));
+  const struct {
+    NodePos offset;  // from the target, which is the opening's lowest cell nearest the corner
+    const char* node;
+    const char* stack;  // in `main`, or nothing
+    bool stands;
+  } kRows[] = {
+      {{1, 0, 1}, "default:chest_locked", "default:diamond 10", true},
+      {{1, 1, 0}, "default:shared_chest", "default:gold_ingot 7", true},
+      {{-1, 1, 0}, "ghosts:reincarnator", nullptr, true},
+      {{0, 1, -1}, "default:chest_locked", nullptr, false},
+      {{0, 0, -2}, "default:chest", "default:uys_crystal 3", false},
+      {{2, 2, 0}, "default:chest", "default:cobble 5", false},
+  };
+  for (const auto& row : kRows) {
+    world.set(target + row.offset, row.node);
+    if (row.stack) world.inventory(target + row.offset).add("main", row.stack);
+  }
+  world.step(0.5);
+  ASSERT_EQ(world.node(target), "nether:portal");
+
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(cat(row.node, " at ", format_pos(row.offset)));
+    EXPECT_EQ(world.node(target + row.offset) == row.node, row.stands);
+    if (!row.stack) continue;
+    if (row.stands) {
+      EXPECT_EQ(world.inventory(target + row.offset).get("main", 1), ItemStack(row.stack));
+      EXPECT_THAT(world.dropped_items(), Not(Contains(row.stack)));
+    } else {
+      EXPECT_THAT(world.dropped_items(), Contains(row.stack));
+    }
+  }
+}
+
 TEST(Nether, OnlyMarkedMagnesiumYieldsDust) {
   TestWorld world;
   auto ann = world.join("ann");

@@ -134,6 +134,67 @@ TEST(VillageChests, HoldNoStackAboveItsLimitBeforeOrAfterARestart) {
   }
 }
 
+// Splitting a stack draws nothing, so the rest of the loot lies where it would if every stack went into one slot: the
+// village's chests, filled from a table whose buckets go one to a slot, hold its dirt in the same slots and numbers as
+// when stone, 99 to a slot, stands for the buckets; and the buckets lie in as many slots as the stone numbers, as far
+// as the chest has room. A table of buckets alone fills some chests to the last slot.
+TEST(VillageChests, SplitStacksLeaveTheOtherLootWhereItWouldHaveLain) {
+  using Chests = std::map<NodePos, std::vector<ItemStack>>;
+  const auto fill = [](std::vector<std::string> loot) {
+    TestWorld world;
+    auto ann = world.join("ann");
+    ann.grant("terramold");
+    world.default_().inditems = std::move(loot);
+    ann.say("/village");
+    const Area site{{-2, -4, -2}, {52, 14, 52}};
+    world.map().load(site);
+    Chests chests;
+    for (const NodePos pos : world.map().find_in(site, world.engine().items.containing("chest"))) {
+      const auto slots = world.inventory(pos).slots("main");
+      chests[pos].assign(slots.begin(), slots.end());
+    }
+    return chests;
+  };
+  const struct {
+    const char* other;
+    bool fills_one;  // to the last slot, at least
+  } kRows[] = {{"default:dirt", false}, {"", true}};
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.other);
+    const auto with = [&](std::string first) {
+      return fill(*row.other ? std::vector{first, std::string(row.other)} : std::vector{first, first});
+    };
+    const Chests one_each = with("zubucket:water"), many_each = with("default:stone");
+    ASSERT_EQ(one_each.size(), many_each.size());
+    ASSERT_GT(one_each.size(), 2u);
+
+    int split = 0, full = 0;
+    for (const auto& [pos, stacks] : many_each) {
+      SCOPED_TRACE(testing::PrintToString(pos));
+      const std::vector<ItemStack>& split_stacks = one_each.at(pos);
+      int stones = 0, stone_slots = 0, room = 0, buckets = 0;
+      for (std::size_t slot = 0; slot < stacks.size(); ++slot) {
+        const ItemStack &stack = stacks[slot], &split_stack = split_stacks[slot];
+        const bool stone = stack.name == "default:stone";
+        if (stack.empty()) {
+          EXPECT_THAT(split_stack.name, AnyOf("", "zubucket:water")) << "slot " << slot + 1;
+        } else {
+          EXPECT_EQ(split_stack, stone ? ItemStack("zubucket:water", 1) : stack) << "slot " << slot + 1;
+        }
+        stones += stone ? stack.count : 0;
+        stone_slots += stone;
+        room += stone || stack.empty();
+        buckets += split_stack.name == "zubucket:water";
+      }
+      EXPECT_EQ(buckets, std::min(stones, room));
+      split += stones > stone_slots;
+      full += std::ranges::none_of(split_stacks, &ItemStack::empty);
+    }
+    EXPECT_GT(split, 0);
+    EXPECT_TRUE(full > 0 || !row.fills_one) << full;
+  }
+}
+
 TEST_F(VillageTest, PathsAreGravelOverLandAndRailedDecksOverWater) {
   world.fill({{-5, 0, -5}, {40, 1, 40}}, "default:dirt");
   world.fill({{8, 0, -5}, {12, 1, 40}}, "default:liquid_water_source");

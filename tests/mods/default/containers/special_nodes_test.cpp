@@ -268,6 +268,19 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
          world.fill({{0, 0, 0}, {0, 1, 0}}, "default:cactus");
        },
        {-1, 1, 0}},
+      {"lava all around, and a cliff higher than the search beside it",
+       [](TestWorld& world) {
+         world.fill({{-8, -3, -8}, {5, -1, 8}}, "default:liquid_lava_source");
+         world.fill({{3, -1, -8}, {5, 25, 8}}, "default:stone");
+       },
+       {6, 1, 0}},  // neither in the cliff nor on its top, far above the origin's surface
+      {"lava all around, and another's sealed tower beside it",
+       [](TestWorld& world) {
+         world.fill({{-8, -3, -8}, {6, -1, 8}}, "default:liquid_lava_source");
+         world.fill({{2, -1, -3}, {6, 25, 3}}, "default:obsidian");
+         world.fill({{3, 0, -2}, {5, 24, 2}}, "air");
+       },
+       {7, 1, 0}},  // neither in its wall nor in it
       {"a tower through the old search",
        [](TestWorld& world) {
          world.fill({{0, 0, 0}, {0, 40, 0}}, "default:stone");
@@ -304,6 +317,24 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
       EXPECT_THAT(world.log_lines(), Contains(StartsWith("ann got damaged:"))) << column.name << ", a fall of her own";
     }
   }
+}
+
+// Where no ground near the origin lets her come to rest unhurt, she is not rescued: she stays where she is, unhurt, and
+// is told why, rather than being set into the lava.
+TEST(Wikki, LeavesHerRescuerWhereSheIsWhereNothingNearTheOriginIsSafe) {
+  TestWorld world({.settings = {{"enable_damage", "true"}}});
+  auto ann = world.join("ann");
+  world.fill({{-8, -3, -8}, {8, -1, 8}}, "default:liquid_lava_source");
+  world.set({-12, 0, 4}, "default:wikki");
+  ann.go_to({-12, 2, 4});
+  const Vec3 before = ann->pos();
+  ann.rightclick({-12, 0, 4});
+  EXPECT_EQ(ann->pos(), before);
+  EXPECT_NE(ann.screen().name, "wikki_saved");
+  EXPECT_FALSE(world.default_().got_wikki.has("ann"));
+  EXPECT_FALSE(ann->quiet_outcome.empty());
+  world.step(5);
+  EXPECT_EQ(ann->hp(), Player::kMaxHp);
 }
 
 }  // namespace
