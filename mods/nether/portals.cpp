@@ -1,6 +1,7 @@
 #include "mods/nether/portals.h"
 
 #include "mods/default/blocks/node_rows.h"
+#include "mods/default/functions/dig_permission.h"
 #include "mods/nether/frames.h"
 
 namespace hollowdeep::nether {
@@ -25,13 +26,31 @@ NodeDef portal_node() {
   return def;
 }
 
-ItemDef lighting_fragment(Engine& engine) {
+// A lit frame takes its two corners whatever stands there, so the lighter digs each that holds more than air, a node
+// that one builds into or the obsidian of the rim, and must be one who may.
+bool may_take_corners(Default& d, Player& lighter, const Area& frame) {
+  const Map& map = d.engine.map;
+  for (const NodePos corner : {frame.min, frame.max}) {
+    const NodeDef& def = map.def(corner);
+    if (def.id != kAir && !def.buildable_to && !map.is(corner, kObsidian) && !may_dig(d, lighter, corner, def))
+      return false;
+  }
+  return true;
+}
+
+// What a corner held falls out, as from a chest or a furnace that is dug.
+void empty_corners(Engine& engine, const Area& frame) {
+  for (const NodePos corner : {frame.min, frame.max}) spill_lists(engine, corner, engine.map.read_meta(corner));
+}
+
+ItemDef lighting_fragment(Default& d) {
   ItemDef def = item_from({"default:uys_crystal_fragment", "UYS Crystal Fragment", "items_crystals_uys_fragment.png"});
-  def.on_place = [&engine](ItemStack& stack, Player& placer, const Pointed& pointed) {
+  def.on_place = [&d, &engine = d.engine](ItemStack& stack, Player& placer, const Pointed& pointed) {
     if (!pointed.is_node() || !engine.map.is(pointed.under, kObsidian)) return;
     if (!engine.actions.may_place(placer, pointed.above)) return;
     const std::optional<Area> frame = unlit_frame(engine.map, pointed.under);
-    if (!frame || !may_place_all(engine.actions, placer, *frame)) return;
+    if (!frame || !may_place_all(engine.actions, placer, *frame) || !may_take_corners(d, placer, *frame)) return;
+    empty_corners(engine, *frame);
     light_frame(engine, *frame, pointed.under);
     stack.take();
   };
@@ -93,7 +112,7 @@ class Journeys {
 void register_portals(Default& d) {
   Engine& engine = d.engine;
   register_node(engine, portal_node());
-  register_item(engine, lighting_fragment(engine));
+  register_item(engine, lighting_fragment(d));
   engine.items.override_node(
       kObsidian, [&engine](NodeDef& def) { def.on_destruct = std::bind_front(switch_off, std::ref(engine)); });
   engine.map.register_rule({.nodes = {std::string(kPortal)}, .interval = kWait, .action = Journeys(d)});

@@ -1,6 +1,7 @@
 #include "mods/default/blocks/blocks.h"
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/default.h"
+#include "mods/default/functions/dig_permission.h"
 #include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep {
@@ -23,7 +24,7 @@ NodeDef ice_from(Default& default_, const NodeRow& row) {
   NodeDef def = node_from(row, node_sound_glass_defaults());
   def.on_dig = [&default_](NodePos pos, Node, Object* digger) {
     Player* player = as_player(digger);
-    if (player && reincarnator_forbids_digging(default_, *player, pos)) return;
+    if (player && (reincarnator_forbids_digging(default_, *player, pos) || !ghost_may_dig(default_, *player))) return;
     default_.engine.map.set(pos, "default:liquid_water_source");
   };
   return def;

@@ -60,19 +60,22 @@ bool check_for_ghost_tool(const Player& player) {
 }
 
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def) {
-  const auto refuse = [&digger](std::string why) {
-    digger.quiet_outcome = std::move(why);
+  if (auto why = lock_refusal(default_, digger.name(), pos)) {
+    digger.quiet_outcome = std::move(*why);
     return false;
-  };
-  if (auto why = lock_refusal(default_, digger.name(), pos)) return refuse(std::move(*why));
+  }
   if (def.can_dig && !def.can_dig(pos, digger)) {
     // A node's own test says why, as a chest or a machine does; one that does not is still named.
     if (digger.quiet_outcome.empty()) digger.quiet_outcome = cat(def.name, " at ", format_pos(pos), " refuses the dig");
     return false;
   }
-  if (default_.isghost.has(digger) && !check_for_ghost_tool(digger))
-    return refuse("a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000");
-  return true;
+  return ghost_may_dig(default_, digger);
+}
+
+bool ghost_may_dig(const Default& default_, Player& digger) {
+  if (!default_.isghost.has(digger) || check_for_ghost_tool(digger)) return true;
+  digger.quiet_outcome = "a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000";
+  return false;
 }
 
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {

@@ -7,6 +7,10 @@ namespace hollowdeep {
 // Whether the player wields a tool that a ghost can dig with.
 bool check_for_ghost_tool(const Player& player);
 
+// A ghost digs only with a ghost tool; one that wields none is told so. Nodes that are dug past the dig handler ask
+// here too.
+bool ghost_may_dig(const Default& default_, Player& digger);
+
 // The owner lock, the node's own `can_dig`, the depth ranges, the reincarnator guard and the ghost rule.
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def);
 

@@ -42,6 +42,54 @@ TEST_F(Portal, LightsOnlyAWholeEmptyFrame) {
   }
 }
 
+// A lit frame takes its two corners whatever they hold, as a dig would: a corner that the lighter could not dig keeps
+// the frame dark, and stays with what it holds, as does the fragment; what a corner that goes held falls out.
+TEST_F(Portal, TakesItsCornersOnlyAsItsLighterWouldDigThem) {
+  struct Corner {
+    std::string_view what, node, owner;
+    bool holds_items, lights;
+    std::string_view why;
+  };
+  const Corner corners[] = {
+      {"stone", "default:stone", "", false, true, ""},
+      {"obsidian, near a reincarnator", "default:obsidian", "", false, true, ""},
+      {"grass", "default:grass_1", "", false, true, ""},
+      {"a full wooden chest", "default:chest", "", true, true, ""},
+      {"another's empty locked chest", "default:chest_locked", "bob", false, false, "is bob's"},
+      {"another's full locked chest", "default:chest_locked", "bob", true, false, "is bob's"},
+      {"her own full locked chest", "default:chest_locked", "ann", true, false, "once it is empty"},
+      {"a spawner that bob set up", "default:spawner", "", false, false, "only bob digs it"},
+      {"a reincarnator, to one who may build beside it but not dig there", "ghosts:reincarnator", "", false, false,
+       "is dug only with the privilege"},
+  };
+  ann.grant("place_near_reincarnator");
+  std::ptrdiff_t spilled = 0;  // the dropped items stay from row to row
+  for (const Corner& corner : corners) {
+    SCOPED_TRACE(corner.what);
+    build(kFrame);
+    world.set(kFrame.min, corner.node);
+    if (!corner.owner.empty()) world.meta(kFrame.min).set("owner", corner.owner);
+    if (corner.node == "default:spawner") world.meta(kFrame.min).set("curator", "bob");
+    // As the rim is, obsidian there is built over, which one who may build beside a reincarnator may.
+    world.set(kFrame.max.above(2), corner.node == "default:obsidian" ? "ghosts:reincarnator" : "air");
+    if (corner.holds_items) world.inventory(kFrame.min).add("main", ItemStack("default:cobble 5"));
+    ann->quiet_outcome.clear();
+    light({11, 0, 0});
+    world.step();
+
+    EXPECT_EQ(portals_in(kFrame), corner.lights ? 20 : 0);
+    EXPECT_EQ(ann->wielded().count, corner.lights ? 1 : 2);
+    if (corner.holds_items && corner.lights) ++spilled;
+    EXPECT_EQ(std::ranges::count(world.dropped_items(), "default:cobble 5"), spilled);
+    if (corner.lights) continue;
+    EXPECT_EQ(world.node(kFrame.min), corner.node);
+    EXPECT_THAT(ann->quiet_outcome, HasSubstr(corner.why));
+    if (corner.holds_items) {
+      EXPECT_TRUE(world.inventory(kFrame.min).contains("main", ItemStack("default:cobble 5")));
+    }
+  }
+}
+
 TEST_F(Portal, LeadsUpFromBelowTheNethersTop) {
   build({{10, -5006, 0}, {10, -5002, 3}});
   const NodePos target = light({10, -5006, 1});

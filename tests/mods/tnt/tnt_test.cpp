@@ -29,6 +29,22 @@ TEST_F(Explosives, OnlyTheOwnerLightsItAndAnyoneMayDefuseIt) {
   EXPECT_THAT(world.dropped_items(), testing::ElementsAre("tnt:tnt"));
 }
 
+// A blast digs what a ghost may not dig by hand, so its owner lights it only alive.
+TEST_F(Explosives, AGhostLightsNoneOfItsOwn) {
+  ann.place("tnt:tnt", {3, -1, 0});
+  world.default_().isghost.set("ann");
+  ann->quiet_outcome.clear();
+  ann.punch({3, 0, 0});
+  EXPECT_EQ(world.node({3, 0, 0}), "tnt:tnt");
+  EXPECT_THAT(world.entities("tnt:tnt"), testing::IsEmpty());
+  EXPECT_THAT(ann->quiet_outcome, testing::HasSubstr("a ghost lights no TNT"));
+
+  world.default_().isghost.set("ann", false);
+  ann.punch({3, 0, 0});
+  EXPECT_EQ(world.node({3, 0, 0}), "air");
+  EXPECT_THAT(world.entities("tnt:tnt"), testing::SizeIs(1));
+}
+
 // What the console shows of a hurt: its cause, and who or what did it.
 TEST_F(Explosives, AHurtNamesTheBlastOrTheFuse) {
   const auto hurts = [&] {

@@ -56,6 +56,25 @@ TEST(Blocks, DugWithAPick) {
   }
 }
 
+// Ice is dug past the dig handler, and a ghost digs only with a ghost tool there too.
+TEST(Blocks, AGhostMeltsIceOnlyWithAGhostTool) {
+  for (const auto& [tool, left] : {std::pair{"", "default:ice"},
+                                   {"zutools:pick_iron", "default:ice"},
+                                   {"zutools:ghostpick_tool_2000", "default:liquid_water_source"}}) {
+    TestWorld world;
+    auto ann = world.join("ann");
+    world.default_().isghost.set("ann");
+    world.set(kSpot, "default:ice");
+    ann.wield(tool);
+    ann->quiet_outcome.clear();
+    ann.dig(kSpot);
+    EXPECT_EQ(world.node(kSpot), left) << tool;
+    if (std::string_view(left) == "default:ice") {
+      EXPECT_THAT(ann->quiet_outcome, HasSubstr("a ghost digs only")) << tool;
+    }
+  }
+}
+
 TEST(Blocks, NoItemDigsBedrock) {
   TestWorld world;
   const Items& items = world.engine().items;
