@@ -248,9 +248,9 @@ TEST(FallDamage, GettingIntoAVehicleEndsTheFallAsATeleportDoes) {
 
 // However fast she comes down into a pool, she lands in all of it: the allowance is 10 for each node of its depth on
 // top of what dry ground allows, and a higher fall never costs less. So too where something that she sinks into lies
-// on its bed, and she comes to rest in it with the water over her feet.
+// on its bed, or a slab, and she comes to rest in it or on it with the water over her feet.
 TEST(FallDamage, APoolAllowsTenForEachNodeOfItsDepthFromEveryHeight) {
-  for (const std::string_view bed : {"", "default:rail", "default:snow", "default:cobweb"}) {
+  for (const std::string_view bed : {"", "default:rail", "default:snow", "default:cobweb", "zustairs:stone_slab"}) {
     for (const int depth : {1, 2, 3}) {
       TestWorld::Options options = bare();
       options.settings["water_elemental_spawn"] = "false";  // which she would land on
