@@ -18,11 +18,14 @@ int water_depth(const Map& map, NodePos top) {
 }
 
 // The water that she comes down into, the whole depth of it from its surface, however far her speed has taken her
-// into it by the charge; or, over it, the water that she is coming down into. Under something that holds her up
-// before she reaches it, the water is not where she lands.
+// into it by the charge: even through it, into a rail, a snow layer or a web on its bed, where the water is over her
+// feet. Or, over it, the water that she is coming down into. Under something that holds her up before she reaches it,
+// the water is not where she lands.
 int water_fallen_into(const Map& map, const Player& player) {
   NodePos at = node_at(player.pos());
-  if (!is_water(map, at)) {
+  if (!is_water(map, at) && is_water(map, at.above())) {
+    at = at.above();
+  } else if (!is_water(map, at)) {
     at = at.below();
     const double surface = at.y + 0.5;
     if (!is_water(map, at) || player.held_within(player.pos().y - surface + kUnderFeet)) return 0;

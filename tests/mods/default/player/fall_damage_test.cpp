@@ -247,33 +247,42 @@ TEST(FallDamage, GettingIntoAVehicleEndsTheFallAsATeleportDoes) {
 }
 
 // However fast she comes down into a pool, she lands in all of it: the allowance is 10 for each node of its depth on
-// top of what dry ground allows, and a higher fall never costs less.
+// top of what dry ground allows, and a higher fall never costs less. So too where something that she sinks into lies
+// on its bed, or a slab, and she comes to rest in it or on it with the water over her feet.
 TEST(FallDamage, APoolAllowsTenForEachNodeOfItsDepthFromEveryHeight) {
-  for (const int depth : {1, 2, 3}) {
-    TestWorld world(bare());
-    auto ann = world.join("ann");
-    pool(world, depth);
-    const double allowance = 3 + 10 * depth + 1.5;
-    int cost_from_lower = 0;
-    for (int height = 2; height <= 40; ++height) {
-      const std::string trace = cat(depth, " deep, from ", height);
-      ann->set_hp(20);
-      ann.go_to({20, height - 0.5, 0});
-      step_to_the_landing(world, ann);
-      // All the way from where she started, to within a node over the water or into it.
-      const double fallen = world.default_().player_vw.get("ann");
-      EXPECT_GT(fallen, height - 1.1) << trace;
+  for (const std::string_view bed : {"", "default:rail", "default:snow", "default:cobweb", "zustairs:stone_slab"}) {
+    for (const int depth : {1, 2, 3}) {
+      TestWorld::Options options = bare();
+      options.settings["water_elemental_spawn"] = "false";  // which she would land on
+      TestWorld world(options);
+      auto ann = world.join("ann");
+      pool(world, depth);
+      if (!bed.empty()) world.set(kLandingNode.below(depth + 1), bed);
+      const double allowance = 3 + 10 * depth + 1.5;
+      int cost_from_lower = 0;
+      for (int height = 2; height <= 40; ++height) {
+        const std::string trace = cat(depth, " deep over ", bed.empty() ? "its floor" : bed, ", from ", height);
+        ann->set_hp(20);
+        ann.go_to({20, height - 0.5, 0});
+        step_to_the_landing(world, ann);
+        // All the way from where she started, to within a node over the water or into it.
+        const double fallen = world.default_().player_vw.get("ann");
+        EXPECT_GT(fallen, height - 1.1) << trace;
 
-      const std::size_t seen = damage_lines(world).size();
-      world.step(3);
-      const std::vector<std::string> charged = costs(world, "ann", seen);
-      if (fallen > allowance)
-        EXPECT_THAT(charged, ElementsAre(cat(int(fallen - allowance)))) << trace;
-      else
-        EXPECT_THAT(charged, IsEmpty()) << trace;
-      const int cost = charged.empty() ? 0 : std::stoi(charged.front());
-      EXPECT_GE(cost, cost_from_lower) << trace;
-      cost_from_lower = cost;
+        const std::size_t seen = damage_lines(world).size();
+        world.step(3);
+        const std::vector<std::string> charged = costs(world, "ann", seen);
+        if (fallen > allowance)
+          EXPECT_THAT(charged, ElementsAre(cat(int(fallen - allowance)))) << trace;
+        else
+          EXPECT_THAT(charged, IsEmpty()) << trace;
+        const int cost = charged.empty() ? 0 : std::stoi(charged.front());
+        EXPECT_GE(cost, cost_from_lower) << trace;
+        cost_from_lower = cost;
+      }
+      if (!bed.empty()) {
+        EXPECT_EQ(world.node(kLandingNode.below(depth + 1)), bed) << "the water took it";
+      }
     }
   }
 }
