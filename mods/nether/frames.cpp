@@ -109,8 +109,10 @@ void build_portal(Engine& engine, NodePos target, NodePos link) {
   load_with_neighbours(map, frame.grown(kPocketDepth));
 
   // The far frame may fall in somebody's house: it clears its place as a blast does, and leaves what no blast takes.
+  // What stands in the opening has each journey build the frame again; laying its own rim anew would switch it off,
+  // and with it the frame that the traveller set out from.
   const auto lay = [&](NodePos cell, std::string_view node) {
-    if (withstands_blast(map, cell)) return;
+    if (withstands_blast(map, cell) || (map.is(cell, node) && frame_at(map, cell) == frame)) return;
     spill_lists(engine, cell, map.read_meta(cell));
     map.set(cell, node);
   };

@@ -219,6 +219,29 @@ TEST_F(Portal, TheFarFrameSpillsWhatItClearsAndLeavesWhatNoBlastTakes) {
   }
 }
 
+// A full locked chest where the far opening starts keeps the frame from being whole there. Every journey builds the far
+// frame again over its own rim, and that must not switch off the frame she set out from: she arrives, and comes back.
+TEST_F(Portal, CarriesAPlayerThereAndBackPastAFullLockedChestInTheFarOpening) {
+  build({{10, -5006, 0}, {10, -5002, 3}});
+  const NodePos target = light({10, -5006, 1});
+  world.keep_active(Area::around(target, 4));
+  world.set(target, "default:chest_locked");
+  world.inventory(target).add("main", "default:diamond 10");
+  world.step(0.5);
+  ASSERT_EQ(world.node(target), "default:chest_locked");
+
+  ann.go_to({10, -5005.5, 1.5});
+  world.step(12);
+  EXPECT_EQ(world.node({10, -5005, 1}), "nether:portal");
+  EXPECT_EQ(node_at(ann->pos()), (target + NodePos{1, 0, 1}));
+  EXPECT_EQ(world.inventory(target).get("main", 1), ItemStack("default:diamond 10"));
+
+  ann.go_to(target + NodePos{1, 0, 0});
+  world.step(12);
+  EXPECT_EQ(world.node(target + NodePos{1, 0, 0}), "nether:portal");
+  EXPECT_EQ(node_at(ann->pos()), (NodePos{11, -5006, 2}));
+}
+
 TEST(Nether, OnlyMarkedMagnesiumYieldsDust) {
   TestWorld world;
   auto ann = world.join("ann");
