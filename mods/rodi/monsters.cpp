@@ -15,23 +15,6 @@ Mob* other_wormhole(const Mob& mob) {
   return last;
 }
 
-// What withstands the blast (a full locked chest, the reincarnator) may stand where the victim came out. The victim
-// goes to the nearest room for a body in the hollow instead, the first in the hollow's order of those as near, and
-// stays put where there is none.
-void clear_of_what_stood(const Map& map, Player& victim, const Area& hollow) {
-  const auto has_room = [&](NodePos feet) {
-    return hollow.contains(feet.above()) && !map.def(feet).walkable && !map.def(feet.above()).walkable;
-  };
-  const NodePos landing = node_at(victim.pos());
-  if (has_room(landing)) return;
-  std::optional<NodePos> nearest;
-  for (const NodePos feet : hollow)
-    if (has_room(feet) &&
-        (!nearest || distance(feet.centre(), landing.centre()) < distance(nearest->centre(), landing.centre())))
-      nearest = feet;
-  if (nearest) victim.set_pos(raised(nearest->centre(), -0.5));
-}
-
 void fling_into_hollow(Engine& engine, Player& victim, Vec3 from) {
   Random& random = engine.random;
   const NodePos offset{random.between(-100, 100), random.between(-20, 20), random.between(-100, 100)};
@@ -40,7 +23,9 @@ void fling_into_hollow(Engine& engine, Player& victim, Vec3 from) {
   const Area hollow = Area::around(node_at(victim.pos()), 1);
   engine.map.load(hollow);
   for (const NodePos pos : hollow) engine.actions.blast_node(pos);
-  clear_of_what_stood(engine.map, victim, hollow);
+  // What withstands the blast (a full locked chest, the reincarnator) may stand where the victim came out.
+  const std::optional<Vec3> room = engine.objects.room_near(victim, victim.pos(), hollow);
+  if (room && *room != victim.pos()) victim.set_pos(*room);
   victim.set_hp(int(std::ceil(victim.hp() * 0.25)), {.cause = "mob"});
 }
 
