@@ -46,7 +46,7 @@ class Objects {
   bool has_room_to_get_off(const Object& rider) const;
   // Where the object's body overlaps no node and no unloaded land: at `pos` where it fits there, else on the floor of
   // the cell of `area` nearest to `pos` where it fits, the first in the area's order of those as near. Nothing where
-  // it fits nowhere there. For one that is put in a place that something may fill, as a hollow that a blast made.
+  // it fits nowhere there. For a body put where something may stand, as in a hollow that a blast made.
   std::optional<Vec3> room_near(const Object& object, Vec3 pos, const Area& area) const;
   // Where bodies stand unhurt; the game says through it what hurts by touch.
   Footing& footing();
