@@ -120,6 +120,20 @@ Object* Objects::find(ObjectId id) const { return state_->scene.find(id); }
 
 bool Objects::has_room_to_get_off(const Object& rider) const { return state_->scene.has_room_to_get_off(rider); }
 
+std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Area& area) const {
+  const Box& body = object.body().box;
+  const auto fits = [&](Vec3 at) { return state_->scene.collider.fits(body.moved(at)); };
+  if (fits(pos)) return pos;
+  std::optional<Vec3> nearest;
+  for (const NodePos cell : area) {
+    const Vec3 floor = raised(cell.centre(), -0.5);
+    if ((!nearest || distance(floor, pos) < distance(*nearest, pos)) && fits(floor) &&
+        state_->scene.footing.unhurt(body, floor))
+      nearest = floor;
+  }
+  return nearest;
+}
+
 Footing& Objects::footing() { return state_->scene.footing; }
 
 Player* Objects::player(std::string_view name) const {

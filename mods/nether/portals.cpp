@@ -98,8 +98,16 @@ class Journeys {
     }
 
     engine_.after(kWait, player, [this, target](Player& traveller) {
-      if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) traveller.set_pos(target + kStepOut);
+      if (engine_.map.is(node_at(raised(traveller.pos(), 0.1)), kPortal)) step_out(traveller, target);
     });
+  }
+
+  // What withstands a blast stands through the clearing of the far frame's place, and may stand where she would step
+  // out: she steps out beside it instead, a node further on from the frame or along it.
+  void step_out(Player& traveller, NodePos target) const {
+    const NodePos out = target + kStepOut;
+    const Vec3 room = engine_.objects.room_near(traveller, out, {out, out + NodePos{1, 1, 1}}).value_or(out);
+    traveller.set_pos(room);
   }
 
   Default& d_;

@@ -266,5 +266,36 @@ TEST(Damage, SwitchedOffCostsPlayersNothing) {
   EXPECT_EQ(ann.hp(), 20);
 }
 
+// A tunnel two nodes high and five long in stone, in which ann came out at x 5.3. Where her body no longer fits, room
+// is the floor of the nearest cell where it does and nothing there harms her.
+TEST_F(Players, FindRoomNearWhereTheyCameOut) {
+  const Area tunnel{{3, 1, 0}, {7, 2, 0}};
+  const Vec3 out{5.3, 0.5, 0};
+  const struct {
+    const char* what;
+    std::vector<NodePos> stone;
+    std::optional<Vec3> room;
+    std::vector<NodePos> fire{};
+  } cases[] = {
+      {"nothing in the way", {}, out},
+      {"stone at her feet", {{5, 1, 0}}, Vec3{6, 0.5, 0}},
+      {"stone at her head, and in the nearer cell beside her", {{5, 2, 0}, {6, 1, 0}}, Vec3{4, 0.5, 0}},
+      {"stone all along at head height", {{3, 2, 0}, {4, 2, 0}, {5, 2, 0}, {6, 2, 0}, {7, 2, 0}}, std::nullopt},
+      {"stone at her feet, and fire in the nearer cell beside her", {{5, 1, 0}}, Vec3{4, 0.5, 0}, {{6, 1, 0}}},
+      {"stone at her feet, and fire in every other cell",
+       {{5, 1, 0}},
+       std::nullopt,
+       {{3, 1, 0}, {4, 1, 0}, {6, 1, 0}, {7, 1, 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill({{2, 0, -1}, {8, 3, 1}}, "t:stone");
+    fill(tunnel, "air");
+    for (const NodePos pos : c.stone) fill({pos, pos}, "t:stone");
+    for (const NodePos pos : c.fire) fill({pos, pos}, "t:fire");
+    EXPECT_EQ(objects.room_near(ann, out, tunnel), c.room);
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep

@@ -242,6 +242,45 @@ TEST_F(Portal, CarriesAPlayerThereAndBackPastAFullLockedChestInTheFarOpening) {
   EXPECT_EQ(node_at(ann->pos()), (NodePos{11, -5006, 2}));
 }
 
+// A traveller steps out of the far frame in front of its opening. A full locked chest and the reincarnator stand
+// through the clearing of the far frame's place: where they stand where she would step out, she steps out beside them,
+// never inside them, and the chest keeps its diamonds.
+TEST(PortalJourney, StepsOutClearOfWhatStoodInFrontOfTheFarOpening) {
+  const NodePos kStepOut{1, 0, 1};
+  const struct {
+    const char* what;
+    std::optional<NodePos> chest, reincarnator;  // from the far frame's target
+  } kRows[] = {
+      {"a full locked chest at her feet and the reincarnator at her head", kStepOut, kStepOut.above()},
+      {"a full locked chest at her feet", kStepOut, std::nullopt},
+      {"the reincarnator at her head", std::nullopt, kStepOut.above()},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.what);
+    PortalWorld portal;
+    TestWorld& world = portal.world;
+    portal.build({{10, -5006, 0}, {10, -5002, 3}});
+    const NodePos target = portal.light({10, -5006, 1});
+    world.keep_active(Area::around(target, 4));
+    if (row.chest) {
+      world.set(target + *row.chest, "default:chest_locked");
+      world.inventory(target + *row.chest).add("main", "default:diamond 10");
+    }
+    if (row.reincarnator) world.set(target + *row.reincarnator, "ghosts:reincarnator");
+    world.step(0.5);
+
+    portal.ann.go_to({10, -5005.5, 1.5});
+    world.step(12);
+    ASSERT_LT(distance(portal.ann->pos(), (target + kStepOut).centre()), 2);
+    const NodePos feet = node_at(portal.ann->pos());
+    EXPECT_EQ(world.node(feet), "air");
+    EXPECT_EQ(world.node(feet.above()), "air");
+    if (row.chest) {
+      EXPECT_EQ(world.inventory(target + *row.chest).get("main", 1), ItemStack("default:diamond 10"));
+    }
+  }
+}
+
 TEST(Nether, OnlyMarkedMagnesiumYieldsDust) {
   TestWorld world;
   auto ann = world.join("ann");

@@ -99,6 +99,50 @@ TEST_F(Night, ALoneWormholeFlingsItsVictimIntoAHollow) {
   }
 }
 
+// A full locked chest and the reincarnator stand through the blast that makes the hollow. Where they stand in the room
+// that her body would take, she comes out beside them in the hollow, never inside them.
+TEST(Wormhole, ItsVictimComesOutClearOfWhatStoodInTheHollow) {
+  struct Standing {
+    const char* what;
+    std::optional<NodePos> chest, reincarnator;  // from the cell that she came out in
+  };
+  const Standing kStanding[] = {
+      {"a full locked chest at her feet and the reincarnator at her head", NodePos{0, 0, 0}, NodePos{0, 1, 0}},
+      {"a full locked chest at her feet", NodePos{0, 0, 0}, std::nullopt},
+      {"the reincarnator at her head", std::nullopt, NodePos{0, 1, 0}},
+  };
+  for (const Standing& standing : kStanding) {
+    SCOPED_TRACE(standing.what);
+    MobWorld world;
+    world.nightfall();
+    std::optional<Area> hollow;
+    world.engine().actions.blast_node = [&, blast = world.engine().actions.blast_node](NodePos pos) {
+      if (!hollow) {
+        const NodePos landing = node_at(world.ann->pos());
+        hollow = Area::around(landing, 1);
+        if (standing.chest) {
+          world.set(landing + *standing.chest, "default:chest_locked");
+          world.inventory(landing + *standing.chest).add("main", "default:diamond 10");
+        }
+        if (standing.reincarnator) world.set(landing + *standing.reincarnator, "ghosts:reincarnator");
+      }
+      blast(pos);
+    };
+    Mob& wormhole = world.spawn("wormhole", 1);
+    wormhole.target = Target::of(*world.ann);
+    wormhole.kind.attack_proc(wormhole, world.ann->pos());
+    ASSERT_TRUE(hollow);
+
+    for (const bool after_her_fall : {false, true}) {
+      if (after_her_fall) world.step(2);
+      const NodePos feet = node_at(world.ann->pos());
+      EXPECT_TRUE(hollow->contains(feet) && hollow->contains(feet.above())) << format_pos(feet);
+      EXPECT_EQ(world.node(feet), "air");
+      EXPECT_EQ(world.node(feet.above()), "air");
+    }
+  }
+}
+
 TEST_F(Night, AWormholeSendsItsVictimToAnother) {
   const Mob& exit = spawn("wormhole", 20);
   attack_ann(spawn("wormhole", 1));
