@@ -78,6 +78,10 @@ bool ghost_may_dig(const Default& default_, Player& digger) {
   return false;
 }
 
+bool may_take_unattended(const Default& default_, NodePos pos) {
+  return default_.engine.map.read_meta(pos).get("curator").empty() && !reincarnator_refuses_digging(default_, "", pos);
+}
+
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {
   if (placer.empty() || !default_.engine.access.has(placer, "interact") || lock_refusal(default_, placer, pos))
     return false;
