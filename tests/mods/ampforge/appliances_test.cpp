@@ -566,8 +566,8 @@ TEST(MinerOfAnotherPlayer, StaysWhereItWasPlacedWhenAPistonPushesOrPullsIt) {
   }
 }
 
-// Nor can bob bring to ann's miner what only ann digs: her miner digs in her name, and would dig it for whoever stood by.
-// What its curator alone digs stays where she set it, while his piston pushes a block of hers under her miner.
+// Nor can bob bring to ann's miner what only ann digs: her miner digs in her name, and would dig it for whoever stood
+// by. What its curator alone digs stays where she set it, while his piston pushes a block of hers under her miner.
 TEST(MinerOfAnotherPlayer, DigsNothingOfItsPlacersThatAPistonBroughtUnderIt) {
   constexpr NodePos kBeside = kAnnsMiner + NodePos{1, -1, 0}, kPiston = kAnnsMiner + NodePos{2, -1, 0},
                     kLever = kPiston + NodePos{0, 0, 1};
