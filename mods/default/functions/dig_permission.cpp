@@ -52,6 +52,13 @@ std::optional<std::string> lock_refusal(Default& default_, std::string_view digg
   return reincarnator_refuses_digging(default_, digger, pos);
 }
 
+// A ghost digs only with a ghost tool; one that wields none is told so.
+bool ghost_may_dig(const Default& default_, Player& digger) {
+  if (!default_.isghost.has(digger) || check_for_ghost_tool(digger)) return true;
+  digger.quiet_outcome = "a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000";
+  return false;
+}
+
 }  // namespace
 
 bool check_for_ghost_tool(const Player& player) {
@@ -70,12 +77,6 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
     return false;
   }
   return ghost_may_dig(default_, digger);
-}
-
-bool ghost_may_dig(const Default& default_, Player& digger) {
-  if (!default_.isghost.has(digger) || check_for_ghost_tool(digger)) return true;
-  digger.quiet_outcome = "a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000";
-  return false;
 }
 
 bool may_take_unattended(const Default& default_, NodePos pos) {

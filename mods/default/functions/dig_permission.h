@@ -7,11 +7,8 @@ namespace hollowdeep {
 // Whether the player wields a tool that a ghost can dig with.
 bool check_for_ghost_tool(const Player& player);
 
-// A ghost digs only with a ghost tool; one that wields none is told so. Nodes that are dug past the dig handler ask
-// here too.
-bool ghost_may_dig(const Default& default_, Player& digger);
-
-// The owner lock, the node's own `can_dig`, the depth ranges, the reincarnator guard and the ghost rule.
+// The owner lock, the node's own `can_dig`, the depth ranges, the reincarnator guard and the ghost rule: a ghost digs
+// only with a ghost tool. Nodes that are dug past the dig handler, as ice is, ask here too.
 bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def);
 
 // Whether a machine that the player placed may dig there in the player's stead: the same rules but the ghost rule,
