@@ -1,0 +1,58 @@
+#include "tests/support/test_world.h"
+
+namespace hollowdeep {
+namespace {
+
+// A door, a bed and an extended piston stand in two cells, and a dig of either half takes the other. Where the other
+// half stands within 7 nodes of a reincarnator, only a player who may dig there digs either half; the hint
+// names the other half's cell. Ann sets each up at the origin, with its other half at kUp or kEast, and bob digs.
+TEST(HalvesNearAReincarnator, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
+  constexpr NodePos kOrigin{0, 0, 0}, kUp{0, 1, 0}, kEast{1, 0, 0};
+  const struct {
+    const char* what;
+    const char* item;
+    double yaw;
+    NodePos second, dug, reincarnator;  // the half that is not at the origin, and the one that bob digs
+    bool privileged, dug_both;
+  } kCases[] = {
+      {"a door's bottom, far away", "zudoors:wooden_door", 0, kUp, kOrigin, {30, 0, 0}, false, true},
+      {"a door's bottom, its top 7 off", "zudoors:wooden_door", 0, kUp, kOrigin, {0, 8, 0}, false, false},
+      {"a door's bottom, its top 7 off, privileged", "zudoors:wooden_door", 0, kUp, kOrigin, {0, 8, 0}, true, true},
+      {"a door's top, its bottom 7 off", "zudoors:wooden_door", 0, kUp, kUp, {0, -7, 0}, false, false},
+      {"a door's bottom, its top 8 off", "zudoors:wooden_door", 0, kUp, kOrigin, {0, 9, 0}, false, true},
+      {"a bed's foot, far away", "zubeds:red", 0, kEast, kOrigin, {30, 0, 0}, false, true},
+      {"a bed's foot, its head 7 off", "zubeds:red", 0, kEast, kOrigin, {8, 0, 0}, false, false},
+      {"a bed's head, its foot 7 off", "zubeds:red", 0, kEast, kEast, {-7, 0, 0}, false, false},
+      {"a piston's body, far away", "gstone:piston_on", 180, kEast, kOrigin, {30, 0, 0}, false, true},
+      {"a piston's body, its pusher 7 off", "gstone:piston_on", 180, kEast, kOrigin, {8, 0, 0}, false, false},
+      {"a piston's pusher, its body 7 off", "gstone:piston_on", 180, kEast, kEast, {-7, 0, 0}, false, false},
+      {"a piston's pusher, its body 7 off, privileged", "gstone:piston_on", 180, kEast, kEast, {-7, 0, 0}, true, true},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    TestPlayer bob = world.join("bob");
+    for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
+    ann.look(row.yaw);
+    ann.place(row.item, kOrigin.below());
+    const NodePos other = row.dug == kOrigin ? row.second : kOrigin;
+    const std::string dug = world.node(row.dug), other_half = world.node(other);
+    ASSERT_NE(dug, "air");
+    ASSERT_NE(other_half, "air");
+    world.set(row.reincarnator, "ghosts:reincarnator");
+    if (row.privileged) bob.grant("dig_near_reincarnator");
+
+    bob->quiet_outcome.clear();
+    bob.dig(row.dug);
+    world.step();
+    EXPECT_EQ(world.node(row.dug), row.dug_both ? "air" : dug);
+    EXPECT_EQ(world.node(other), row.dug_both ? "air" : other_half);
+    if (!row.dug_both) {
+      EXPECT_THAT(bob->quiet_outcome, testing::HasSubstr(cat("within 7 nodes of ", format_pos(other))));
+    }
+  }
+}
+
+}  // namespace
+}  // namespace hollowdeep
