@@ -54,5 +54,40 @@ TEST(HalvesNearAReincarnator, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
   }
 }
 
+
+// A cactus or a sugar cane comes down whole from where it is dug, so only one who may dig every piece above digs it.
+TEST(ColumnsNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigEveryPiece) {
+  constexpr NodePos kBase{0, 0, 0}, kTop{0, 2, 0};
+  const struct {
+    const char* what;
+    NodePos reincarnator;
+    bool privileged, topples;
+  } kCases[] = {
+      {"its top 8 off", {0, 10, 0}, false, true},
+      {"its top 7 off", {0, 9, 0}, false, false},
+      {"its top 7 off, privileged", {0, 9, 0}, true, true},
+  };
+  for (const char* column : {"default:cactus", "default:sugar_cane"}) {
+    for (const auto& row : kCases) {
+      SCOPED_TRACE(cat(column, ", ", row.what));
+      TestWorld world;
+      TestPlayer bob = world.join("bob");
+      bob.go_to({-3, -0.5, 3});
+      for (NodePos at = kBase; at.y <= kTop.y; at = at.above()) world.set(at, column);
+      world.set(row.reincarnator, "ghosts:reincarnator");
+      if (row.privileged) bob.grant("dig_near_reincarnator");
+
+      bob->quiet_outcome.clear();
+      bob.dig(kBase);
+      world.step();
+      for (NodePos at = kBase; at.y <= kTop.y; at = at.above())
+        EXPECT_EQ(world.node(at), row.topples ? "air" : column) << format_pos(at);
+      if (!row.topples) {
+        EXPECT_THAT(bob->quiet_outcome, testing::HasSubstr(cat("within 7 nodes of ", format_pos(kTop))));
+      }
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep
