@@ -54,7 +54,6 @@ TEST(HalvesNearAReincarnator, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
   }
 }
 
-
 // A cactus or a sugar cane comes down whole from where it is dug, so only one who may dig every piece above digs it.
 TEST(ColumnsNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigEveryPiece) {
   constexpr NodePos kBase{0, 0, 0}, kTop{0, 2, 0};
