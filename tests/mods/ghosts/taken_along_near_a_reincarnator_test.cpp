@@ -88,5 +88,57 @@ TEST(ColumnsNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigEveryPiece) {
   }
 }
 
+// What stands on a dug node or hangs from it comes loose: a torch breaks off, sand falls, and what was above falls
+// after it. So only one who may dig where each such node stands digs the node that holds them. Ann's stone at the
+// origin holds them, 8 nodes from the reincarnator; a torch on it and one on its east face, or a column of sand on it.
+TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
+  constexpr NodePos kStone{0, 0, 0};
+  const struct {
+    const char* what;
+    std::vector<std::pair<NodePos, const char*>> held;  // what stands on the stone or hangs from it
+    NodePos reincarnator, guarded;                      // and the first of them that stands within 7 nodes of it
+    bool privileged;
+  } kCases[] = {
+      {"a torch on it, 8 off", {{{0, 1, 0}, "default:torch"}}, {0, 9, 0}, {}, false},
+      {"a torch on it, 7 off", {{{0, 1, 0}, "default:torch"}}, {0, 8, 0}, {0, 1, 0}, false},
+      {"a torch on it, 7 off, privileged", {{{0, 1, 0}, "default:torch"}}, {0, 8, 0}, {}, true},
+      {"a torch on its side, 7 off", {{{1, 0, 0}, "default:torch"}}, {8, 0, 0}, {1, 0, 0}, false},
+      {"a torch on a stone beside it, 7 off", {{{-1, 1, 0}, "default:torch"}}, {-1, 8, 0}, {}, false},
+      {"sand on it, its top 8 off", {{{0, 1, 0}, "default:sand"}, {{0, 2, 0}, "default:sand"}}, {0, 10, 0}, {}, false},
+      {"sand on it, its top 7 off",
+       {{{0, 1, 0}, "default:sand"}, {{0, 2, 0}, "default:sand"}},
+       {0, 9, 0},
+       {0, 2, 0},
+       false},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    TestPlayer bob = world.join("bob");
+    for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
+    world.set({-1, 0, 0}, "default:stone");
+    world.set(kStone, "default:stone");
+    for (const auto& [pos, node] : row.held) {
+      // The torch on the stone's side hangs from it, and not from the ground below.
+      const NodePos face = pos == NodePos{1, 0, 0} ? NodePos{1, 0, 0} : NodePos{0, 1, 0};
+      ann.place(node, pos - face, face);
+      ASSERT_EQ(world.node(pos), node) << format_pos(pos);
+    }
+    world.set(row.reincarnator, "ghosts:reincarnator");
+    if (row.privileged) bob.grant("dig_near_reincarnator");
+
+    const bool refused = row.guarded != NodePos{};
+    bob->quiet_outcome.clear();
+    bob.dig(kStone);
+    world.step(3);
+    EXPECT_EQ(world.node(kStone) == "default:stone", refused) << "what fell into it may stand there";
+    if (refused) {
+      for (const auto& [pos, node] : row.held) EXPECT_EQ(world.node(pos), node) << format_pos(pos);
+      EXPECT_THAT(bob->quiet_outcome, testing::HasSubstr(cat("within 7 nodes of ", format_pos(row.guarded))));
+    }
+  }
+}
+
 }  // namespace
 }  // namespace hollowdeep
