@@ -24,7 +24,9 @@ NodeDef ice_from(Default& default_, const NodeRow& row) {
   NodeDef def = node_from(row, node_sound_glass_defaults());
   def.on_dig = [&default_](NodePos pos, Node, Object* digger) {
     Player* player = as_player(digger);
-    if (player && !may_dig(default_, *player, pos, default_.engine.map.def(pos))) return;
+    if (player &&
+        (!may_dig(default_, *player, pos, default_.engine.map.def(pos)) || !may_loosen(default_, *player, pos)))
+      return;
     default_.engine.map.set(pos, "default:liquid_water_source");
   };
   return def;

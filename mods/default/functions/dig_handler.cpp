@@ -34,7 +34,7 @@ class DigHandler {
 
     Player* player = as_player(digger);
     if (!player || !may_dig(default_, *player, pos, def) || !may_topple(*player, pos, node) ||
-        !may_loosen(*player, pos))
+        !may_loosen(default_, *player, pos))
       return;
 
     const bool own_work = map_.read_meta(pos).get("builder") == player->name();
@@ -141,22 +141,6 @@ class DigHandler {
   bool may_topple(Player& digger, NodePos pos, Node node) const {
     if (!columns_.contains(node)) return true;
     for (NodePos at = pos.above(); columns_.contains(map_.get(at)); at = at.above())
-      if (reincarnator_forbids_digging(default_, digger, at)) return false;
-    return true;
-  }
-
-  // What stands on the dug node or hangs from it comes loose after the dig: a torch breaks off, and sand falls, with
-  // all the sand above it. Any of them may stand nearer a reincarnator.
-  bool may_loosen(Player& digger, NodePos pos) const {
-    for (const NodePos offset : kFaceOffsets) {
-      const NodePos at = pos + offset;
-      const Node node = map_.get(at);
-      const NodeDef& def = engine_.items.def(node);
-      const NodePos support = def.param2 == Param2::wallmounted ? at + wallmounted_to_dir(node.param2) : at.below();
-      if (def.groups["attached_node"] && support == pos && reincarnator_forbids_digging(default_, digger, at))
-        return false;
-    }
-    for (NodePos at = pos.above(); engine_.items.def(map_.get(at)).groups["falling_node"]; at = at.above())
       if (reincarnator_forbids_digging(default_, digger, at)) return false;
     return true;
   }

@@ -79,6 +79,21 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
   return ghost_may_dig(default_, digger);
 }
 
+bool may_loosen(const Default& default_, Player& digger, NodePos pos) {
+  const Map& map = default_.engine.map;
+  for (const NodePos offset : kFaceOffsets) {
+    const NodePos at = pos + offset;
+    const Node node = map.get(at);
+    const NodeDef& def = map.def(at);
+    const NodePos support = def.param2 == Param2::wallmounted ? at + wallmounted_to_dir(node.param2) : at.below();
+    if (def.groups["attached_node"] && support == pos && reincarnator_forbids_digging(default_, digger, at))
+      return false;
+  }
+  for (NodePos at = pos.above(); map.def(at).groups["falling_node"]; at = at.above())
+    if (reincarnator_forbids_digging(default_, digger, at)) return false;
+  return true;
+}
+
 bool may_take_unattended(const Default& default_, NodePos pos) {
   return default_.engine.map.read_meta(pos).get("curator").empty() && !reincarnator_refuses_digging(default_, "", pos);
 }

@@ -16,6 +16,10 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
 // test asks about the player, so such a node waits until the player is here. Nobody ("") may dig anything.
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def);
 
+// What stands on a node or hangs from it comes loose once it is dug: a torch breaks off, and sand falls, with all the
+// sand above it. Whether the digger may dig where each of them stands, as near a reincarnator; one who may not is told.
+bool may_loosen(const Default& default_, Player& digger, NodePos pos);
+
 // Whether the node may be taken with nobody to dig it, as a falling node breaks off what it lands in: not what its
 // setter alone digs, nor anything within the guard of a reincarnator, which nobody's privilege opens to such a dig.
 bool may_take_unattended(const Default& default_, NodePos pos);

@@ -91,6 +91,7 @@ TEST(ColumnsNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigEveryPiece) {
 // What stands on a dug node or hangs from it comes loose: a torch breaks off, sand falls, and what was above falls
 // after it. So only one who may dig where each such node stands digs the node that holds them. Ann's stone at the
 // origin holds them, 8 nodes from the reincarnator; a torch on it and one on its east face, or a column of sand on it.
+// Ice, which melts where it is dug, holds a torch up as well.
 TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
   constexpr NodePos kStone{0, 0, 0};
   const struct {
@@ -98,6 +99,7 @@ TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
     std::vector<std::pair<NodePos, const char*>> held;  // what stands on the stone or hangs from it
     NodePos reincarnator, guarded;                      // and the first of them that stands within 7 nodes of it
     bool privileged;
+    const char* holder = "default:stone";
   } kCases[] = {
       {"a torch on it, 8 off", {{{0, 1, 0}, "default:torch"}}, {0, 9, 0}, {}, false},
       {"a torch on it, 7 off", {{{0, 1, 0}, "default:torch"}}, {0, 8, 0}, {0, 1, 0}, false},
@@ -110,6 +112,8 @@ TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
        {0, 9, 0},
        {0, 2, 0},
        false},
+      {"a torch on ice, 7 off", {{{0, 1, 0}, "default:torch"}}, {0, 8, 0}, {0, 1, 0}, false, "default:ice"},
+      {"a torch on ice, 8 off", {{{0, 1, 0}, "default:torch"}}, {0, 9, 0}, {}, false, "default:ice"},
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.what);
@@ -118,7 +122,7 @@ TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
     TestPlayer bob = world.join("bob");
     for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
     world.set({-1, 0, 0}, "default:stone");
-    world.set(kStone, "default:stone");
+    world.set(kStone, row.holder);
     for (const auto& [pos, node] : row.held) {
       // The torch on the stone's side hangs from it, and not from the ground below.
       const NodePos face = pos == NodePos{1, 0, 0} ? NodePos{1, 0, 0} : NodePos{0, 1, 0};
@@ -132,7 +136,7 @@ TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
     bob->quiet_outcome.clear();
     bob.dig(kStone);
     world.step(3);
-    EXPECT_EQ(world.node(kStone) == "default:stone", refused) << "what fell into it may stand there";
+    EXPECT_EQ(world.node(kStone) == row.holder, refused) << "what fell into it may stand there";
     if (refused) {
       for (const auto& [pos, node] : row.held) EXPECT_EQ(world.node(pos), node) << format_pos(pos);
       EXPECT_THAT(bob->quiet_outcome, testing::HasSubstr(cat("within 7 nodes of ", format_pos(row.guarded))));
