@@ -1,6 +1,6 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/default.h"
-#include "mods/default/functions/reincarnator_guard.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/gstone/parts.h"
 #include "mods/gstone/piston_moves.h"
 
@@ -80,11 +80,7 @@ class Piston {
     if (const auto other = other_half(pos, dug)) engine_.actions.remove_node(*other);
   }
 
-  // So a dig of either half takes the other, which may stand nearer a reincarnator.
-  bool may_take_other_half(NodePos pos, Player& digger) const {
-    const auto other = other_half(pos, map_.get(pos));
-    return !other || !reincarnator_forbids_digging(default_, digger, *other);
-  }
+  std::optional<NodePos> other_half(NodePos pos) const { return other_half(pos, map_.get(pos)); }
 
  private:
   // A solid block behind the piston passes on a full signal that reaches it.
@@ -157,11 +153,12 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
   extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
-  extended.can_dig = std::bind_front(&Piston::may_take_other_half, piston);
+  const OtherHalf other_half{[piston](NodePos pos) { return piston.other_half(pos); }};
+  extended.extras.set(other_half);
   register_node(gstone.engine, extended);
 
   NodeDef pusher = piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate);
-  pusher.can_dig = extended.can_dig;
+  pusher.extras.set(other_half);
   register_node(gstone.engine, pusher);
 
   // Ahead of the circuit's own hook, or a body without a signal would retract and outlive its pusher.

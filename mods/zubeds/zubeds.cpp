@@ -4,8 +4,8 @@
 #include "mods/default/blocks/shaped_nodes.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/id_key.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/positions.h"
-#include "mods/default/functions/reincarnator_guard.h"
 #include "mods/default/player/language.h"
 #include "mods/default/player/sleep.h"
 #include "mods/zuwool/zuwool.h"
@@ -80,12 +80,6 @@ void remove_other_half(Engine& engine, NodePos pos, Node dug, Object*) {
   if (const auto other = other_half(engine, pos, dug)) engine.actions.remove_node(*other);
 }
 
-// A dig of either half takes the other, which may stand nearer a reincarnator.
-bool may_take_other_half(const Default& default_, NodePos pos, Player& digger) {
-  const auto other = other_half(default_.engine, pos, default_.engine.map.get(pos));
-  return !other || !reincarnator_forbids_digging(default_, digger, *other);
-}
-
 NodeDef half_node(Default& default_, const Half& half) {
   const Box boxes[] = {{{-8, -5, -8}, {8, 1, 8}},
                        {{half.legs_x, -8, -8}, {half.legs_x + 1.5, -5, -6.5}},
@@ -96,7 +90,8 @@ NodeDef half_node(Default& default_, const Half& half) {
   def.groups.set("not_in_creative_inventory", 1);
   shape_with_facing(def, boxes);
   def.on_rightclick = [&default_](NodePos pos, Node, Player& clicker, ItemStack&) { lie_down(default_, clicker, pos); };
-  def.can_dig = std::bind_front(may_take_other_half, std::cref(default_));
+  def.extras.set(
+      OtherHalf{[&engine = default_.engine](NodePos pos) { return other_half(engine, pos, engine.map.get(pos)); }});
   return def;
 }
 

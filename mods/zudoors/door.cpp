@@ -1,6 +1,6 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/blocks/node_rows.h"
-#include "mods/default/functions/reincarnator_guard.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/zudoors/leaves.h"
 
 namespace hollowdeep::zudoors {
@@ -52,11 +52,12 @@ class Door {
     toggle(top);
   }
 
-  // A dig of either half takes the other, which may stand nearer a reincarnator.
-  bool may_take_other_half(NodePos pos, Player& digger) const {
+  // A dig of either half takes the other.
+  std::optional<NodePos> other_half(NodePos pos) const {
     const bool top = is_half(pos, "_t");
     const NodePos other = top ? pos.below() : pos.above();
-    return !is_half(other, top ? "_b" : "_t") || !reincarnator_forbids_digging(default_, digger, other);
+    if (!is_half(other, top ? "_b" : "_t")) return std::nullopt;
+    return other;
   }
 
   void top_removed(NodePos pos, Node) const {
@@ -124,7 +125,7 @@ NodeDef half_from(const Door& door, const DoorKind& kind, std::string_view half,
   def.groups = def.groups.with({{door.group(), 1}, {"not_in_creative_inventory", 1}});
   def.drop = kind.id();
   def.selection_box.fixed = {selection};
-  def.can_dig = std::bind_front(&Door::may_take_other_half, door);
+  def.extras.set(OtherHalf{std::bind_front(&Door::other_half, door)});
   return def;
 }
 

@@ -1,5 +1,6 @@
 #include "mods/default/functions/dig_permission.h"
 
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep {
@@ -49,7 +50,11 @@ std::optional<std::string> lock_refusal(Default& default_, std::string_view digg
     return cat(map.name(pos), " at ", format_pos(pos), " is ", curator, "'s, who set it up, and only ", curator,
                " digs it");
   if (!has_unlocked(default_.aeons, digger, pos.y)) return depth_refusal(digger, pos.y);
-  return reincarnator_refuses_digging(default_, digger, pos);
+  if (auto why = reincarnator_refuses_digging(default_, digger, pos)) return why;
+  // The other half may stand nearer a reincarnator.
+  const OtherHalf* half = map.def(pos).extras.find<OtherHalf>();
+  const std::optional<NodePos> other = half ? half->at(pos) : std::nullopt;
+  return other ? reincarnator_refuses_digging(default_, digger, *other) : std::nullopt;
 }
 
 // A ghost digs only with a ghost tool; one that wields none is told so.

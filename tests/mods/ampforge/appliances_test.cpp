@@ -242,6 +242,14 @@ TEST(MinerOfAnotherPlayer, DigsOnlyWhatItsPlacerMayDigThere) {
          return miner;
        },
        false},
+      {"bob's door, with bob away",
+       [](auto& world, auto&, auto& bob) {
+         bob.place({"zudoors:wooden_door"}, kStone);
+         const NodePos miner = place_miner(world, bob, kChest.above());
+         bob.leave();
+         return miner;
+       },
+       true},
       {"ann's locked chest of diamonds",
        [](auto& world, auto& ann, auto& bob) {
          ann.place({"default:chest_locked"}, kStone);
