@@ -3,6 +3,16 @@
 namespace hollowdeep {
 namespace {
 
+// Ann sets things up near the origin, and bob digs them.
+struct AnnAndBob {
+  AnnAndBob() {
+    for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
+  }
+  TestWorld world;
+  TestPlayer ann = world.join("ann");
+  TestPlayer bob = world.join("bob");
+};
+
 // A door, a bed and an extended piston stand in two cells, and a dig of either half takes the other. Where the other
 // half stands within 7 nodes of a reincarnator, only a player who may dig there digs either half; the hint
 // names the other half's cell. Ann sets each up at the origin, with its other half at kUp or kEast, and bob digs.
@@ -30,10 +40,8 @@ TEST(HalvesNearAReincarnator, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.what);
-    TestWorld world;
-    TestPlayer ann = world.join("ann");
-    TestPlayer bob = world.join("bob");
-    for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
+    AnnAndBob players;
+    auto& [world, ann, bob] = players;
     ann.look(row.yaw);
     ann.place(row.item, kOrigin.below());
     const NodePos other = row.dug == kOrigin ? row.second : kOrigin;
@@ -117,10 +125,8 @@ TEST(LooseNodesNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigThem) {
   };
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.what);
-    TestWorld world;
-    TestPlayer ann = world.join("ann");
-    TestPlayer bob = world.join("bob");
-    for (TestPlayer* player : {&ann, &bob}) player->go_to({-3, -0.5, 3});
+    AnnAndBob players;
+    auto& [world, ann, bob] = players;
     world.set({-1, 0, 0}, "default:stone");
     world.set(kStone, row.holder);
     for (const auto& [pos, node] : row.held) {
