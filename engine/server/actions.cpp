@@ -145,6 +145,7 @@ Actions builtin_actions(Engine& engine) {
       .may_place = [](Player&, NodePos) { return true; },
       .may_alter = [](Player&, NodePos) { return true; },
       .may_set_unattended = [](NodePos) { return true; },
+      .may_take_unattended = [](NodePos) { return true; },
       .remove_node = [&engine](NodePos pos) { engine.map.set(pos, Node{kAir}); },
       .blast_node = bound(blast_node),
       .spawn_item = bound(spawn_item),

@@ -48,6 +48,11 @@ struct Actions {
   // it lands. Where it answers false, the node lands as its items instead. The engine allows it anywhere.
   std::function<bool(NodePos pos)> may_set_unattended;
 
+  // Whether the engine may take the node at `pos` by itself, with no player to dig it, as a falling node breaks off
+  // what it lands in where that is not buildable-to. Where it answers false, the falling node lands as its items and
+  // leaves that node as it was. The engine allows it anywhere.
+  std::function<bool(NodePos pos)> may_take_unattended;
+
   std::function<void(NodePos pos)> remove_node;
 
   // Removes a node as a blast does, with nobody to dig it: what its inventory lists hold spills where it stood, as a

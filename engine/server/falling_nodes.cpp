@@ -47,12 +47,13 @@ class FallingNode final : public Entity {
     while (map.is_loaded(cell) && map.def(cell).walkable) cell = cell.above();
     if (!map.is_loaded(cell) || !map.is_loaded(cell.below())) return;
 
-    if (!engine_.actions.may_set_unattended(cell)) {
+    const bool breaks_off = !map.def(cell).buildable_to;
+    if (!engine_.actions.may_set_unattended(cell) || (breaks_off && !engine_.actions.may_take_unattended(cell))) {
       for (const std::string& drop : engine_.items.node_drops(engine_.items.name(node_), "", engine_.random))
         engine_.actions.spawn_item(cell, drop);
       return remove();
     }
-    if (!map.def(cell).buildable_to) break_into_items(engine_, cell);
+    if (breaks_off) break_into_items(engine_, cell);
     map.set(cell, node_);
     remove();
     drop_unsupported_nodes(engine_, cell);

@@ -1,5 +1,6 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/default.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/gstone/parts.h"
 #include "mods/gstone/piston_moves.h"
 
@@ -76,11 +77,10 @@ class Piston {
 
   // The two halves are one piston, and give one item. An after-dig action would leave a step in which to dig both.
   void remove_other_half(NodePos pos, Node dug, Object*) const {
-    if (dug.id != extended_ && dug.id != pusher_) return;
-    const bool was_body = dug.id == extended_;
-    const NodePos other = was_body ? pos + push_direction(dug) : pos - push_direction(dug);
-    if (holds(other, was_body ? pusher_ : extended_, dug)) engine_.actions.remove_node(other);
+    if (const auto other = other_half(pos, dug)) engine_.actions.remove_node(*other);
   }
+
+  std::optional<NodePos> other_half(NodePos pos) const { return other_half(pos, map_.get(pos)); }
 
  private:
   // A solid block behind the piston passes on a full signal that reaches it.
@@ -96,6 +96,14 @@ class Piston {
   bool may_place(Player& player, const Pointed& pointed) const {
     return pointed.is_node() && map_.is_loaded(pointed.above) && map_.def(pointed.above).buildable_to &&
            default_.engine.actions.may_place(player, pointed.above);
+  }
+
+  std::optional<NodePos> other_half(NodePos pos, Node half) const {
+    if (half.id != extended_ && half.id != pusher_) return std::nullopt;
+    const bool body = half.id == extended_;
+    const NodePos other = body ? pos + push_direction(half) : pos - push_direction(half);
+    if (!holds(other, body ? pusher_ : extended_, half)) return std::nullopt;
+    return other;
   }
 
   bool holds(NodePos pos, ContentId half, Node partner) const {
@@ -145,9 +153,13 @@ void register_piston(Gstone& gstone, const Default& default_, const PistonKind& 
   extended.sounds = node_sound_wood_defaults();
   extended.on_place = std::bind_front(&Piston::place_extended, piston);
   extended.extras.set(Member{std::bind_front(&Piston::check_retraction, piston)});
+  const OtherHalf other_half{[piston](NodePos pos) { return piston.other_half(pos); }};
+  extended.extras.set(other_half);
   register_node(gstone.engine, extended);
 
-  register_node(gstone.engine, piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate));
+  NodeDef pusher = piston_from(kind.pusher, kind, "pusher_", kind.face, kRodAndPlate);
+  pusher.extras.set(other_half);
+  register_node(gstone.engine, pusher);
 
   // Ahead of the circuit's own hook, or a body without a signal would retract and outlive its pusher.
   gstone.engine.hooks.node_dug.add(std::bind_front(&Piston::remove_other_half, piston));

@@ -4,6 +4,7 @@
 #include "mods/default/blocks/shaped_nodes.h"
 #include "mods/default/functions/direct_placing.h"
 #include "mods/default/functions/id_key.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/positions.h"
 #include "mods/default/player/language.h"
 #include "mods/default/player/sleep.h"
@@ -65,13 +66,18 @@ void lie_down(Default& default_, Player& player, NodePos pos) {
   if (player.set_pos(raised(pos, 0.25))) default_.in_bed.set(player);
 }
 
+// Where the other half of the bed that `half` belongs to stands, if it does.
+std::optional<NodePos> other_half(const Engine& engine, NodePos pos, Node half) {
+  const bool bottom = engine.items.name(half) == kBottom;
+  if (!bottom && engine.items.name(half) != kTop) return std::nullopt;
+  const NodePos other = bottom ? get_facedir_node(pos, facing_of(half)) : get_anti_facedir_node(pos, facing_of(half));
+  if (!engine.map.is(other, bottom ? kTop : kBottom)) return std::nullopt;
+  return other;
+}
+
 // Not an after-dig action: that waits a step, in which the other half could be dug for a second bed.
 void remove_other_half(Engine& engine, NodePos pos, Node dug, Object*) {
-  const bool dug_bottom = engine.items.name(dug) == kBottom;
-  if (!dug_bottom && engine.items.name(dug) != kTop) return;
-
-  const NodePos other = dug_bottom ? get_facedir_node(pos, facing_of(dug)) : get_anti_facedir_node(pos, facing_of(dug));
-  if (engine.map.is(other, dug_bottom ? kTop : kBottom)) engine.actions.remove_node(other);
+  if (const auto other = other_half(engine, pos, dug)) engine.actions.remove_node(*other);
 }
 
 NodeDef half_node(Default& default_, const Half& half) {
@@ -84,6 +90,8 @@ NodeDef half_node(Default& default_, const Half& half) {
   def.groups.set("not_in_creative_inventory", 1);
   shape_with_facing(def, boxes);
   def.on_rightclick = [&default_](NodePos pos, Node, Player& clicker, ItemStack&) { lie_down(default_, clicker, pos); };
+  def.extras.set(
+      OtherHalf{[&engine = default_.engine](NodePos pos) { return other_half(engine, pos, engine.map.get(pos)); }});
   return def;
 }
 

@@ -1,5 +1,6 @@
 #include "engine/server/rightclick.h"
 #include "mods/default/blocks/node_rows.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/zudoors/leaves.h"
 
 namespace hollowdeep::zudoors {
@@ -49,6 +50,14 @@ class Door {
     if (level == map_.read_meta(top).get_int("last_level")) return;
     map_.meta(top).set_int("last_level", level);
     toggle(top);
+  }
+
+  // A dig of either half takes the other.
+  std::optional<NodePos> other_half(NodePos pos) const {
+    const bool top = is_half(pos, "_t");
+    const NodePos other = top ? pos.below() : pos.above();
+    if (!is_half(other, top ? "_b" : "_t")) return std::nullopt;
+    return other;
   }
 
   void top_removed(NodePos pos, Node) const {
@@ -116,6 +125,7 @@ NodeDef half_from(const Door& door, const DoorKind& kind, std::string_view half,
   def.groups = def.groups.with({{door.group(), 1}, {"not_in_creative_inventory", 1}});
   def.drop = kind.id();
   def.selection_box.fixed = {selection};
+  def.extras.set(OtherHalf{std::bind_front(&Door::other_half, door)});
   return def;
 }
 

@@ -2,7 +2,6 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/default.h"
 #include "mods/default/functions/dig_permission.h"
-#include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep {
 namespace {
@@ -19,12 +18,15 @@ constexpr NodeRow kSnowBrick{
     "default:snow_brick", "Snow Brick", {"blocks_bricks_snows_large.png"}, crumbly(3000), 3, {{"melts", 2}}};
 // clang-format on
 
-// Ice does not go through the dig handler, so it wears no tool and gives no experience.
+// Ice does not go through the dig handler, so it wears no tool and gives no experience; but it melts only where its
+// digger may dig.
 NodeDef ice_from(Default& default_, const NodeRow& row) {
   NodeDef def = node_from(row, node_sound_glass_defaults());
   def.on_dig = [&default_](NodePos pos, Node, Object* digger) {
     Player* player = as_player(digger);
-    if (player && (reincarnator_forbids_digging(default_, *player, pos) || !ghost_may_dig(default_, *player))) return;
+    if (player &&
+        (!may_dig(default_, *player, pos, default_.engine.map.def(pos)) || !may_loosen(default_, *player, pos)))
+      return;
     default_.engine.map.set(pos, "default:liquid_water_source");
   };
   return def;

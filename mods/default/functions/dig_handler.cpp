@@ -5,6 +5,7 @@
 #include "mods/default/functions/ghostly_block.h"
 #include "mods/default/functions/loose_items.h"
 #include "mods/default/functions/panel_refresh.h"
+#include "mods/default/functions/reincarnator_guard.h"
 #include "mods/default/functions/replaced_actions.h"
 #include "mods/default/functions/tool_wear.h"
 
@@ -32,7 +33,9 @@ class DigHandler {
     if (!def.registered) engine_.actions.remove_node(pos);
 
     Player* player = as_player(digger);
-    if (!player || !may_dig(default_, *player, pos, def)) return;
+    if (!player || !may_dig(default_, *player, pos, def) || !may_topple(*player, pos, node) ||
+        !may_loosen(default_, *player, pos))
+      return;
 
     const bool own_work = map_.read_meta(pos).get("builder") == player->name();
     const Dig dig{*player, pos, node, def, player->wielded().name, own_work};
@@ -132,6 +135,14 @@ class DigHandler {
   void clear_grass(const Dig& dig) const {
     const Node above = map_.get(dig.pos.above());
     if (grasses_.contains(above)) remove_dug(dig.pos.above(), above, dig.digger);
+  }
+
+  // A column comes down whole from where it is dug, and its top may stand nearer a reincarnator.
+  bool may_topple(Player& digger, NodePos pos, Node node) const {
+    if (!columns_.contains(node)) return true;
+    for (NodePos at = pos.above(); columns_.contains(map_.get(at)); at = at.above())
+      if (reincarnator_forbids_digging(default_, digger, at)) return false;
+    return true;
   }
 
   // Returns how many nodes of cactus or sugar cane came down.

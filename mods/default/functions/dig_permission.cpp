@@ -1,5 +1,6 @@
 #include "mods/default/functions/dig_permission.h"
 
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/reincarnator_guard.h"
 
 namespace hollowdeep {
@@ -49,7 +50,18 @@ std::optional<std::string> lock_refusal(Default& default_, std::string_view digg
     return cat(map.name(pos), " at ", format_pos(pos), " is ", curator, "'s, who set it up, and only ", curator,
                " digs it");
   if (!has_unlocked(default_.aeons, digger, pos.y)) return depth_refusal(digger, pos.y);
-  return reincarnator_refuses_digging(default_, digger, pos);
+  if (auto why = reincarnator_refuses_digging(default_, digger, pos)) return why;
+  // The other half may stand nearer a reincarnator.
+  const OtherHalf* half = map.def(pos).extras.find<OtherHalf>();
+  const std::optional<NodePos> other = half ? half->at(pos) : std::nullopt;
+  return other ? reincarnator_refuses_digging(default_, digger, *other) : std::nullopt;
+}
+
+// A ghost digs only with a ghost tool; one that wields none is told so.
+bool ghost_may_dig(const Default& default_, Player& digger) {
+  if (!default_.isghost.has(digger) || check_for_ghost_tool(digger)) return true;
+  digger.quiet_outcome = "a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000";
+  return false;
 }
 
 }  // namespace
@@ -72,10 +84,23 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
   return ghost_may_dig(default_, digger);
 }
 
-bool ghost_may_dig(const Default& default_, Player& digger) {
-  if (!default_.isghost.has(digger) || check_for_ghost_tool(digger)) return true;
-  digger.quiet_outcome = "a ghost digs only with a ghost tool, such as zutools:ghostpick_tool_2000";
-  return false;
+bool may_loosen(const Default& default_, Player& digger, NodePos pos) {
+  const Map& map = default_.engine.map;
+  for (const NodePos offset : kFaceOffsets) {
+    const NodePos at = pos + offset;
+    const Node node = map.get(at);
+    const NodeDef& def = map.def(at);
+    const NodePos support = def.param2 == Param2::wallmounted ? at + wallmounted_to_dir(node.param2) : at.below();
+    if (def.groups["attached_node"] && support == pos && reincarnator_forbids_digging(default_, digger, at))
+      return false;
+  }
+  for (NodePos at = pos.above(); map.def(at).groups["falling_node"]; at = at.above())
+    if (reincarnator_forbids_digging(default_, digger, at)) return false;
+  return true;
+}
+
+bool may_take_unattended(const Default& default_, NodePos pos) {
+  return default_.engine.map.read_meta(pos).get("curator").empty() && !reincarnator_refuses_digging(default_, "", pos);
 }
 
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def) {

@@ -1,6 +1,7 @@
 #include "mods/default/functions/reincarnator_guard.h"
 
 #include "mods/default/default.h"
+#include "mods/default/functions/dig_permission.h"
 
 namespace hollowdeep {
 namespace {
@@ -84,6 +85,7 @@ void install_placing_guard(Default& default_) {
   default_.engine.actions.may_set_unattended = [&default_](NodePos pos) {
     return !reincarnator_near(kPlacing, default_, pos);
   };
+  default_.engine.actions.may_take_unattended = std::bind_front(may_take_unattended, std::cref(default_));
 }
 
 bool reincarnator_forbids_setting(const Default& default_, NodePos pos) {

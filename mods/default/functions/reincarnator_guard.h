@@ -23,7 +23,8 @@ bool reincarnator_forbids_digging(const Default& default_, std::string_view digg
 // Why the guard closes `pos` to that digger, if it does.
 std::optional<std::string> reincarnator_refuses_digging(const Default& default_, std::string_view digger, NodePos pos);
 // Ghosts place nothing and change no node with a tool, and nobody places within 5 nodes without
-// `place_near_reincarnator`; nor does the engine by itself, as where a falling node lands.
+// `place_near_reincarnator`; nor does the engine by itself, as where a falling node lands. Nor does the engine take a
+// node by itself that nobody may dig.
 void install_placing_guard(Default& default_);
 
 void register_reincarnator_privileges(Engine& engine);

@@ -118,6 +118,8 @@ NodeDef beacon_from(const NodeRow& row) {
   def.drawtype = Drawtype::nodebox;
   def.node_box = boxes_in(16, kSixteenths);
   def.light_passes = true;
+  // Only its curator digs it, and so does her miner, in her name: a piston could bring it under that.
+  def.extras.set(StaysPut{});
   return def;
 }
 
@@ -152,8 +154,7 @@ void register_beacons(Default& d) {
 
   NodeDef on = beacon_from(kOnRow);
   on.light_source = max_light_level;
-  // Its curator's waypoint is where it stands.
-  on.extras.set(StaysPut{});
+  // Its curator's waypoint is where it stands, too.
   on.on_punch = [&d](NodePos pos, Node, Player& puncher) { switch_off(d, pos, puncher); };
   register_node(d.engine, on);
 

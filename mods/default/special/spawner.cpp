@@ -1,5 +1,6 @@
 #include "mods/default/blocks/node_rows.h"
 #include "mods/default/forms/node_screen.h"
+#include "mods/default/functions/on_moved.h"
 #include "mods/default/player/language.h"
 #include "mods/default/special/curator.h"
 #include "mods/default/special/plate.h"
@@ -62,6 +63,8 @@ void register_spawner(Default& d) {
   Map& map = d.engine.map;
   NodeDef def = plate_from(kSpawner, "Spawner", "blocks_spawner.png");
   def.walkable = false;
+  // Only its curator digs it, and so does her miner, in her name: a piston could bring it under that.
+  def.extras.set(StaysPut{});
   def.after_place_node = [&map](NodePos pos, Player& placer, ItemStack&, const Pointed&) {
     set_curator(map, pos, placer);
     map.start_timer(pos, 1);

@@ -242,6 +242,14 @@ TEST(MinerOfAnotherPlayer, DigsOnlyWhatItsPlacerMayDigThere) {
          return miner;
        },
        false},
+      {"bob's door, with bob away",
+       [](auto& world, auto&, auto& bob) {
+         bob.place({"zudoors:wooden_door"}, kStone);
+         const NodePos miner = place_miner(world, bob, kChest.above());
+         bob.leave();
+         return miner;
+       },
+       true},
       {"ann's locked chest of diamonds",
        [](auto& world, auto& ann, auto& bob) {
          ann.place({"default:chest_locked"}, kStone);
@@ -563,6 +571,41 @@ TEST(MinerOfAnotherPlayer, StaysWhereItWasPlacedWhenAPistonPushesOrPullsIt) {
         run_miners(world, {pos}, 4);
       }
     EXPECT_EQ(world.node(kSpawner), "default:spawner");
+  }
+}
+
+// Nor can bob bring to ann's miner what only ann digs: her miner digs in her name, and would dig it for whoever stood
+// by. What its curator alone digs stays where she set it, while his piston pushes a block of hers under her miner.
+TEST(MinerOfAnotherPlayer, DigsNothingOfItsPlacersThatAPistonBroughtUnderIt) {
+  constexpr NodePos kBeside = kAnnsMiner + NodePos{1, -1, 0}, kPiston = kAnnsMiner + NodePos{2, -1, 0},
+                    kLever = kPiston + NodePos{0, 0, 1};
+  const struct {
+    const char* node;
+    bool pushed;
+  } kCases[] = {{"default:stone", true}, {"default:spawner", false}, {"default:beacon_off", false}};
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.node);
+    MachineWorld world;
+    auto ann = world.join("ann");
+    auto bob = world.join("bob");
+    for (const NodePos pos : {kBeside, kPiston, kLever}) world.set(pos, "air");
+    ann.place(row.node, kBeside.below());
+    sneak_place(ann, "ampforge:miner", kAnnsMiner.below());
+    world.set(kAnnsMiner.below(), "air");
+    bob.look(0);
+    bob.place("gstone:piston_off", kPiston.below());
+    bob.place("gstone:lever_off", kLever.below());
+    bob.wield({});
+    bob.rightclick(kLever);
+    world.step();
+    EXPECT_EQ(world.node(kBeside), row.pushed ? "gstone:piston_pusher" : row.node);
+
+    fit_miner(world, kAnnsMiner);
+    run_miners(world, {kAnnsMiner}, 3);
+    EXPECT_TRUE(world.holds(kAnnsMiner.below(), "mining_pipe"));
+    if (!row.pushed) {
+      EXPECT_THAT(world.dropped_items(), testing::Not(testing::Contains(row.node)));
+    }
   }
 }
 

@@ -53,12 +53,17 @@ TEST_F(Pistons, APushedWormholeChestShedsNoObsidian) {
 }
 
 // A teleport pad is listed by where it stands among its curator's, and one that is on holds its block there; a beacon
-// that is on is a waypoint there. A piston leaves them be. A beacon that is off is listed nowhere, and goes.
-TEST_F(Pistons, LeaveWhatIsListedByWhereItStands) {
+// that is on is a waypoint there. A piston leaves them be. A beacon that is off and a spawner are listed nowhere, but
+// only their curator digs them, and so does her miner, in her name, for whoever stands by: they stay put too.
+TEST_F(Pistons, LeaveWhatACuratorSetUpWhereItStands) {
   const struct {
     const char* node;
     bool stays;
-  } kCases[] = {{"default:teleport", true}, {"default:beacon_on", true}, {"default:beacon_off", false}};
+  } kCases[] = {{"default:teleport", true},
+                {"default:beacon_on", true},
+                {"default:beacon_off", true},
+                {"default:spawner", true},
+                {"default:stone", false}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.node);
     world.fill({{-1, 0, -1}, {3, 1, 1}}, "air");

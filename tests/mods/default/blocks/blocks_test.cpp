@@ -75,6 +75,22 @@ TEST(Blocks, AGhostMeltsIceOnlyWithAGhostTool) {
   }
 }
 
+// Nor does ice melt at a height that its digger has opened to no digging, as the stone beside it would not be dug.
+TEST(Blocks, IceMeltsOnlyAtHeightsThatItsDiggerMayDig) {
+  for (const auto& [height, left] : {std::pair{0, "default:liquid_water_source"}, {-100, "default:ice"}}) {
+    TestWorld world;
+    auto ann = world.join("ann");
+    const NodePos ice{kSpot.x, height, kSpot.z};
+    world.set(ice, "default:ice");
+    ann->quiet_outcome.clear();
+    ann.dig(ice);
+    EXPECT_EQ(world.node(ice), left) << height;
+    if (std::string_view(left) == "default:ice") {
+      EXPECT_THAT(ann->quiet_outcome, HasSubstr("has unlocked no depth range")) << height;
+    }
+  }
+}
+
 TEST(Blocks, NoItemDigsBedrock) {
   TestWorld world;
   const Items& items = world.engine().items;
