@@ -135,6 +135,8 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   for (const Cell cell :
        Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
     reach(cell, false);
+  // The vehicle may reach out over a hole: she would walk there only held up.
+  for (Reached& reached : next) reached.walks = reached.walks && held_up_into(reached.cell);
 
   std::optional<Vec3> nearest;
   while (!nearest && !next.empty()) {
@@ -148,7 +150,10 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
         for (const int way : {-1, 1}) {
           Cell beyond = reached.cell;
           beyond[axis] += way;
-          if (axis == 1 && way > 0 && !held_up_into(beyond)) continue;
+          // Nor does she go on out of room where only the vehicle carries her, but into room where something holds
+          // her up: a hole in the floor beside, ahead of or under her she would drop through only from where she
+          // cannot be.
+          if (((axis == 1 && way > 0) || !reached.walks) && !held_up_into(beyond)) continue;
           const bool on_the_way = axis == 1 || !along || axis == *along;
           reach(beyond, reached.walks || !on_the_way);
         }

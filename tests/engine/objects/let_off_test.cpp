@@ -34,6 +34,13 @@ const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
 const std::vector<Fill> kLowHall{{{{3, 0, -3}, {12, 3, 7}}, "t:stone"}, {{{3, 0, -1}, {12, 0, 1}}, "air"}};
 const Area kRoomBehindTheHall{{5, 0, 3}, {9, 2, 6}};
 const std::vector<Fill> kHoleFromTheHall{{kRoomBehindTheHall, "air"}, {{{7, 0, 2}, {7, 0, 2}}, "air"}};
+// Another's sealed room under the sealed tunnel, with a hole one node square in its roof: ahead of the seat in the
+// tunnel's floor, or beside it under a lane one node high. A body beside the seat would drop through it, but nothing
+// carries her there, and she could not stand there to drop.
+const Area kRoomUnder{{4, -4, -1}, {11, -2, 1}};
+const std::vector<Fill> kHoleAhead{{kRoomUnder, "air"}, {{{10, -1, 0}, {10, -1, 0}}, "air"}};
+const std::vector<Fill> kHoleBeside{
+    {kRoomUnder, "air"}, {{{4, 0, 1}, {11, 0, 1}}, "air"}, {{{7, -1, 1}, {7, -1, 1}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
@@ -74,6 +81,13 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {9.03, 0, 0}, kCart, std::nullopt, kRoomUnder},  // reaching over it
+      {{kTunnel, kSealedEnds, kHoleAhead}, {9.13, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kCart, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, std::nullopt, kRoomBehindTheHall, 0},  // turned to the hole
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
