@@ -41,6 +41,8 @@ const Area kRoomUnder{{4, -4, -1}, {11, -2, 1}};
 const std::vector<Fill> kHoleAhead{{kRoomUnder, "air"}, {{{10, -1, 0}, {10, -1, 0}}, "air"}};
 const std::vector<Fill> kHoleBeside{
     {kRoomUnder, "air"}, {{{4, 0, 1}, {11, 0, 1}}, "air"}, {{{7, -1, 1}, {7, -1, 1}}, "air"}};
+// A pit two nodes deep before the tunnel's mouth: out of the mouth she drops into it.
+const std::vector<Fill> kPitBeforeTheMouth{{{{-4, -2, -3}, {2, -1, 3}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
@@ -88,6 +90,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kBoat, std::nullopt, kRoomUnder},
       {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
+      {{kTunnel, kPitBeforeTheMouth}, {6.5, 0, 0}, kCart, Vec3{2.2, -2.5, 0}},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, std::nullopt, kRoomBehindTheHall, 0},  // turned to the hole
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
