@@ -166,4 +166,12 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   return nearest;
 }
 
+Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Object& vehicle) {
+  const Box carrier = vehicle.body().box.moved(vehicle.pos());
+  const Box& body = rider.body().box;
+  Vec3 down{rider.pos().x, carrier.max.y - body.min.y, rider.pos().z};
+  down.y = footing.ground_under(body, down, carrier.min.y).value_or(carrier.min.y) - body.min.y;
+  return footing.unhurt(body, down) ? down : rider.pos();
+}
+
 }  // namespace hollowdeep
