@@ -13,7 +13,6 @@ bool is_liquid(const NodeDef& def) { return def.liquid.type != Liquid::Type::non
 
 }  // namespace
 
-// The top of the highest walkable node box under the body's footprint that lies between `lowest` and its feet.
 std::optional<double> Footing::ground_under(const Box& body, Vec3 pos, double lowest) const {
   const Box placed = body.moved(pos);
   std::optional<double> ground;

@@ -29,10 +29,10 @@ class Footing {
     const std::optional<Vec3> at = rest(body, pos, kShortDrop, swims);
     return at && unhurt(body, *at);
   }
-
- private:
+  // The top of the highest walkable node box under the footprint of `body` at `pos` between `lowest` and its feet.
   std::optional<double> ground_under(const Box& body, Vec3 pos, double lowest) const;
 
+ private:
   const Map& map_;
 };
 

@@ -28,11 +28,13 @@ bool overlap(const Box& a, const Box& b) {
   return true;
 }
 
-// Whether a cell lies in room where a box of `probe`'s size, with the cell in it, fits.
-bool passable(const Collider& collider, Cell cell, Vec3 probe) {
+// Whether a cell lies in room where a box of `probe`'s size, with the cell in it, fits; `upright`, a box that rises
+// from the cell's floor.
+bool passable(const Collider& collider, Cell cell, Vec3 probe, bool upright = false) {
   const Box box = cell_box(cell);
   if (!collider.fits(box)) return false;
   for (int corner = 0; corner < 8; ++corner) {
+    if (upright && !(corner >> 1 & 1)) continue;
     Box around = box;
     for (int axis = 0; axis < 3; ++axis) {
       if (corner >> axis & 1) {
@@ -112,17 +114,6 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   };
   std::vector<Reached> layer, next;
   std::size_t looked_at = 0;
-  const auto reach = [&](Cell cell, bool walking_only) {
-    if (seen.size() >= kMostCells || looked_at >= 4 * kMostCells || seen.contains(cell)) return;
-    const Box box = cell_box(cell);
-    if (distance((box.min + box.max) * 0.5, from) > kFarthest) return;
-    ++looked_at;
-    const bool walks = passable(collider, cell, walking);
-    if (walks || (!walking_only && passable(collider, cell, carried))) {
-      seen.insert(cell);
-      next.push_back({cell, walks});
-    }
-  };
   // Nobody climbs room that nothing holds her up in: a cell above is a way only where she, standing on something under
   // it or swimming, would reach into it. A shaft over lava, or too tall to climb, leads nowhere.
   const Box footprint{{-kCell / 2, 0, -kCell / 2}, {kCell / 2, kCell, kCell / 2}};
@@ -131,10 +122,25 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
     return footing.rest(footprint, {(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2}, walking[1])
         .has_value();
   };
+  // Out of room where only the vehicle carries her, she could walk only where she would stand up from where she is,
+  // or where something holds her up: not where her body has room only down a hole in the floor beside, ahead of or
+  // under her.
+  const auto reach = [&](Cell cell, bool walking_only, bool out_of_carried) {
+    if (seen.size() >= kMostCells || looked_at >= 4 * kMostCells || seen.contains(cell)) return;
+    const Box box = cell_box(cell);
+    if (distance((box.min + box.max) * 0.5, from) > kFarthest) return;
+    ++looked_at;
+    const bool walks = passable(collider, cell, walking) &&
+                       (!out_of_carried || passable(collider, cell, walking, true) || held_up_into(cell));
+    if (walks || (!walking_only && passable(collider, cell, carried))) {
+      seen.insert(cell);
+      next.push_back({cell, walks});
+    }
+  };
   const Box carrier = vehicle.body().box.moved(vehicle.pos());
   for (const Cell cell :
        Area{cell_at(carrier.min + Vec3{kTouch, kTouch, kTouch}), cell_at(carrier.max - Vec3{kTouch, kTouch, kTouch})})
-    reach(cell, false);
+    reach(cell, false, true);
 
   std::optional<Vec3> nearest;
   while (!nearest && !next.empty()) {
@@ -148,15 +154,24 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
         for (const int way : {-1, 1}) {
           Cell beyond = reached.cell;
           beyond[axis] += way;
-          if (axis == 1 && way > 0 && !held_up_into(beyond)) continue;
+          // Nor does she go down out of room where only the vehicle carries her, but onto something that holds her.
+          if (axis == 1 && (way > 0 || !reached.walks) && !held_up_into(beyond)) continue;
           const bool on_the_way = axis == 1 || !along || axis == *along;
-          reach(beyond, reached.walks || !on_the_way);
+          reach(beyond, reached.walks || !on_the_way, !reached.walks);
         }
     }
   }
   // With no such place near, she stays where she is, if she fits there.
   if (!nearest && clear(from)) return from;
   return nearest;
+}
+
+Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Object& vehicle) {
+  const Box carrier = vehicle.body().box.moved(vehicle.pos());
+  const Box& body = rider.body().box;
+  Vec3 down{rider.pos().x, carrier.max.y - body.min.y, rider.pos().z};
+  down.y = footing.ground_under(body, down, carrier.min.y).value_or(carrier.min.y) - body.min.y;
+  return footing.unhurt(body, down) ? down : rider.pos();
 }
 
 }  // namespace hollowdeep

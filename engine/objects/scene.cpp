@@ -165,7 +165,8 @@ void Scene::let_off(Object& rider) {
 Vec3 Scene::where_let_off(const Object& rider) const {
   const Object* vehicle = rider.parent_;
   if (!vehicle || !rider.is_player()) return rider.pos_;
-  return room_to_let_off(collider, footing, solids_, rider, *vehicle).value_or(rider.pos_);
+  const std::optional<Vec3> room = room_to_let_off(collider, footing, solids_, rider, *vehicle);
+  return room ? *room : set_down_in_vehicle(footing, rider, *vehicle);
 }
 
 bool Scene::has_room_to_get_off(const Object& rider) const {

@@ -30,10 +30,10 @@ class Scene {
   void set_body(Object& object, const Body& body);
   void set_parent(Object& object, Object* parent);
   // Takes a rider off its vehicle, for any reason. A player who has no room where it sat is put at the nearest place
-  // where it fits and stands unhurt; where none lies near, it stays where it sat.
+  // where it fits and stands unhurt; where none lies near, it is set down in the vehicle.
   void let_off(Object& rider);
   Vec3 where_let_off(const Object& rider) const;        // where a player who rides now would be let off
-  bool has_room_to_get_off(const Object& rider) const;  // false where it would stay where it sat, with no room there
+  bool has_room_to_get_off(const Object& rider) const;  // false where no room lies near
 
   void wake(Object& object);  // has the next step look at an entity again
   void wake_near(const Area& area);

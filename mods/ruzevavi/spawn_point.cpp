@@ -8,13 +8,25 @@ constexpr int kSpawnRange = 2000;
 constexpr NodePos kSearchTop{0, 25, 0};
 constexpr int kDeepestSurface = -190;  // as deep as the spawn platform looks for its ground
 constexpr int kNoSurface = 15;
+constexpr int kOpenSky = 64;  // air over what stands there that makes its top the top: no room inside it is so high
 
 // The height of the first node that is not air in the origin's column on the way down from y 25, or the top of what
-// stands there where the column is built up through y 25; none where the column is open as deep as the spawn platform
-// would look. The land is loaded a block's height at a time, down to where the search ends.
+// stands there where the column is built up through y 25, under open sky: not the floor of a room inside it. None
+// where the column is open as deep as the spawn platform would look. The land is loaded a block's height at a time,
+// down to where the search ends.
 std::optional<int> origin_surface(Map& map) {
   NodePos top = kSearchTop;
-  for (map.load(top); map.name(top) != "air" && top.y < kMapLimit; map.load(top)) top = top.above();
+  map.load(top);
+  if (map.name(top) != "air") {
+    for (;;) {
+      for (map.load(top); map.name(top) != "air" && top.y < kMapLimit; map.load(top)) top = top.above();
+      const NodePos sky{0, std::min(top.y + kOpenSky, kMapLimit), 0};
+      map.load(Area{top, sky});
+      const std::optional<NodePos> roof = map.sight_blocker(sky, top);
+      if (!roof || top.y >= kMapLimit) break;
+      top = roof->above();
+    }
+  }
   for (; top.y >= kDeepestSurface; top = top.below(kBlockSize)) {
     const NodePos bottom{0, std::max(top.y - kBlockSize + 1, kDeepestSurface), 0};
     map.load(Area{bottom, top});

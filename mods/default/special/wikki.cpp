@@ -57,12 +57,16 @@ bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
 }
 
 // Two nodes over the surface of the origin's column, as `findapos` finds it; where she would come to rest hurt there
-// (in lava or fire, on a cactus, at the bottom of a sea), two nodes over the surface of the nearest column around it
-// where she would not, of those whose surface lies near the origin's. None where no place near is such.
+// (in lava or fire, on a cactus, at the bottom of a sea) or under a roof, two nodes over the surface of the nearest
+// column around it where she would not, of those whose surface lies near the origin's. None where no place near is
+// such.
 std::optional<Vec3> place_to_set_down(Default& d, const Player& rescuer) {
   const Vec3 over = d.services.findapos({});
-  if (settles_unhurt(d, rescuer, over)) return over;
   Map& map = d.engine.map;
+  const NodePos feet = node_at(over).below();
+  const NodePos sky = feet.above(kHeights + kOpenSky);
+  map.load(Area{feet, sky});
+  if (!map.sight_blocker(sky, feet) && settles_unhurt(d, rescuer, over)) return over;
   const int surface = int(std::floor(over.y)) - 2;
   map.load(Area{{-kAround, surface - kHeights, -kAround}, {kAround, surface + kHeights + kOpenSky, kAround}});
   std::vector<NodePos> columns;

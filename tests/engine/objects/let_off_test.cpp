@@ -17,7 +17,7 @@ const std::vector<Fill> kRoomBehindAWall{{{{5, 0, 2}, {9, 2, 5}}, "air"}};
 const std::vector<Fill> kShutDoor{{{{7, 0, 1}, {7, 1, 1}}, "t:door"}};
 // The same wall with a slit in it, half a node high: too low for her to go through, walking or carried.
 const std::vector<Fill> kSlit{{{{7, 0, 1}, {7, 0, 1}}, "t:slab"}};
-// Both ends of the tunnel walled up: with no way out, she stays on her seat.
+// Both ends of the tunnel walled up: with no way out, she is set down where the vehicle is.
 const std::vector<Fill> kSealedEnds{{{{3, 0, 0}, {3, 0, 0}}, "t:stone"}, {{{12, 0, 0}, {12, 0, 0}}, "t:stone"}};
 // Another's sealed room over the sealed tunnel, and harm over it: neither is a way out.
 const Area kRoomOver{{4, 2, -1}, {11, 3, 1}};
@@ -34,6 +34,15 @@ const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
 const std::vector<Fill> kLowHall{{{{3, 0, -3}, {12, 3, 7}}, "t:stone"}, {{{3, 0, -1}, {12, 0, 1}}, "air"}};
 const Area kRoomBehindTheHall{{5, 0, 3}, {9, 2, 6}};
 const std::vector<Fill> kHoleFromTheHall{{kRoomBehindTheHall, "air"}, {{{7, 0, 2}, {7, 0, 2}}, "air"}};
+// Another's sealed room under the sealed tunnel, with a hole one node square in its roof: ahead of the seat in the
+// tunnel's floor, or beside it under a lane one node high. A body beside the seat would drop through it, but nothing
+// carries her there, and she could not stand there to drop.
+const Area kRoomUnder{{4, -4, -1}, {11, -2, 1}};
+const std::vector<Fill> kHoleAhead{{kRoomUnder, "air"}, {{{10, -1, 0}, {10, -1, 0}}, "air"}};
+const std::vector<Fill> kHoleBeside{
+    {kRoomUnder, "air"}, {{{4, 0, 1}, {11, 0, 1}}, "air"}, {{{7, -1, 1}, {7, -1, 1}}, "air"}};
+// A pit two nodes deep before the tunnel's mouth: out of the mouth she drops into it.
+const std::vector<Fill> kPitBeforeTheMouth{{{{-4, -2, -3}, {2, -1, 3}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
@@ -52,13 +61,14 @@ enum class Way { gets_off, vehicle_goes, leaves, restarts, killed };
 
 // A vehicle may carry its rider where her body has no room. However she leaves it, she is put at the nearest place
 // where she fits and stands unhurt along open room, and then stands there: never inside a node, the vehicle, beyond a
-// wall, in another's room, in harm or over a drop. With no such place near, she stays on her seat.
+// wall, in another's room, in harm or over a drop. With no such place near, she is set down on the tunnel's floor
+// where the vehicle is, her head in its roof: never lifted onto the roof, into what lies above it.
 TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
   const struct {
     std::vector<std::vector<Fill>> nodes;
     Vec3 vehicle;
     const Body& body;
-    std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: on her seat
+    std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: under her seat
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
   } cases[] = {
@@ -74,6 +84,14 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleAhead}, {9.03, 0, 0}, kCart, std::nullopt, kRoomUnder},  // reaching over it
+      {{kTunnel, kSealedEnds, kHoleAhead}, {9.13, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kCart, std::nullopt, kRoomUnder},
+      {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
+      {{kTunnel, kPitBeforeTheMouth}, {6.5, 0, 0}, kCart, Vec3{2.2, -2.5, 0}},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, std::nullopt, kRoomBehindTheHall, 0},  // turned to the hole
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
@@ -129,21 +147,20 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
                          << "from a vehicle at " << c.vehicle.x << ' ' << c.vehicle.z << ", way " << int(way) << ", at "
                          << ann->pos().x << ' ' << ann->pos().y << ' ' << ann->pos().z;
       EXPECT_EQ(ann->parent(), nullptr) << trace;
-      if (!c.stands) {
-        EXPECT_EQ(ann->pos(), seat) << trace;
-        continue;
+      if (c.stands) {
+        const Box body = ann->body().box.moved(ann->pos());
+        for (const NodePos pos :
+             Area{node_at(body.min + Vec3{1e-6, 1e-6, 1e-6}), node_at(body.max - Vec3{1e-6, 1e-6, 1e-6})})
+          EXPECT_EQ(world->engine.map.name(pos), "air") << trace << " in " << pos.x << ' ' << pos.y << ' ' << pos.z;
       }
-      const Box body = ann->body().box.moved(ann->pos());
-      for (const NodePos pos :
-           Area{node_at(body.min + Vec3{1e-6, 1e-6, 1e-6}), node_at(body.max - Vec3{1e-6, 1e-6, 1e-6})})
-        EXPECT_EQ(world->engine.map.name(pos), "air") << trace << " in " << pos.x << ' ' << pos.y << ' ' << pos.z;
       world->step(20);
       if (c.never) {
         EXPECT_FALSE(c.never->contains(node_at(ann->pos()))) << trace;
       }
-      EXPECT_NEAR(ann->pos().x, c.stands->x, 1e-9) << trace;
-      EXPECT_NEAR(ann->pos().y, c.stands->y, 1e-9) << trace;
-      EXPECT_NEAR(ann->pos().z, c.stands->z, 1e-9) << trace;
+      const Vec3 stands = c.stands.value_or(Vec3{seat.x, -0.5, seat.z});
+      EXPECT_NEAR(ann->pos().x, stands.x, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().y, stands.y, 1e-9) << trace;
+      EXPECT_NEAR(ann->pos().z, stands.z, 1e-9) << trace;
       EXPECT_EQ(ann->hp(), Player::kMaxHp) << trace;
     }
   }

@@ -101,9 +101,9 @@ TEST_F(Carts, ARiderLetOffInATunnelTooLowForHerIsPutAtItsMouth) {
   }
 }
 
-// Where no place near lets her stand unhurt, she cannot get off and is told why, and a rider who must leave stays on
-// her seat: never put into another's sealed room over her, nor into lava. Where the track has room, she gets off on
-// it, not into the air beside a bridge.
+// Where no place near lets her stand unhurt, she cannot get off and is told why, and a rider who must leave is set down
+// in the cart, on the tunnel's floor: never put into another's sealed room over her, nor into lava. Where the track has
+// room, she gets off on it, not into the air beside a bridge.
 TEST(CartRiders, GetOffOnlyWhereTheyStandUnhurtAndCouldGoFromTheirSeat) {
   const Area kRoom{{3, 4, -1}, {37, 5, 1}};
   const struct {
@@ -172,7 +172,7 @@ TEST(CartRiders, GetOffOnlyWhereTheyStandUnhurtAndCouldGoFromTheirSeat) {
       const auto trace = testing::Message() << place.name << ", way " << int(way) << ": at " << ann->pos().x << ' '
                                             << ann->pos().y << ' ' << ann->pos().z;
       if (!place.room) {
-        EXPECT_EQ(ann->pos(), seat) << trace;
+        EXPECT_EQ(ann->pos(), (way == Way::gets_off ? seat : Vec3{seat.x, -0.5, seat.z})) << trace;
       }
       ann->detach();
       world.step(8);

@@ -286,6 +286,12 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
          world.fill({{0, 0, 0}, {0, 40, 0}}, "default:stone");
        },
        {0, 42, 0}},
+      {"another's sealed room in a tower, over the old search",
+       [](TestWorld& world) {
+         world.fill({{-3, 0, -3}, {3, 40, 3}}, "default:obsidian");
+         world.fill({{-2, 26, -2}, {2, 28, 2}}, "air");
+       },
+       {0, 42, 0}},  // on the tower, not in the room
       {"a shaft to the bottom of the search",
        [](TestWorld& world) {
          world.fill({{-1, -200, -1}, {1, -1, 1}}, "air");
@@ -322,19 +328,35 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
 // Where no ground near the origin lets her come to rest unhurt, she is not rescued: she stays where she is, unhurt, and
 // is told why, rather than being set into the lava.
 TEST(Wikki, LeavesHerRescuerWhereSheIsWhereNothingNearTheOriginIsSafe) {
-  TestWorld world({.settings = {{"enable_damage", "true"}}});
-  auto ann = world.join("ann");
-  world.fill({{-8, -3, -8}, {8, -1, 8}}, "default:liquid_lava_source");
-  world.set({-12, 0, 4}, "default:wikki");
-  ann.go_to({-12, 2, 4});
-  const Vec3 before = ann->pos();
-  ann.rightclick({-12, 0, 4});
-  EXPECT_EQ(ann->pos(), before);
-  EXPECT_NE(ann.screen().name, "wikki_saved");
-  EXPECT_FALSE(world.default_().got_wikki.has("ann"));
-  EXPECT_FALSE(ann->quiet_outcome.empty());
-  world.step(5);
-  EXPECT_EQ(ann->hp(), Player::kMaxHp);
+  const struct {
+    std::string_view name;
+    std::function<void(TestWorld&)> lay;
+  } kOrigins[] = {
+      {"lava all around",
+       [](TestWorld& world) {
+         world.fill({{-8, -3, -8}, {8, -1, 8}}, "default:liquid_lava_source");
+       }},
+      {"another's sealed room in a tower, around the old search",  // its floor is what is found first
+       [](TestWorld& world) {
+         world.fill({{-9, 0, -9}, {9, 45, 9}}, "default:obsidian");
+         world.fill({{-2, 23, -2}, {2, 27, 2}}, "air");
+       }},
+  };
+  for (const auto& origin : kOrigins) {
+    TestWorld world({.settings = {{"enable_damage", "true"}}});
+    auto ann = world.join("ann");
+    origin.lay(world);
+    world.set({-12, 0, 4}, "default:wikki");
+    ann.go_to({-12, 2, 4});
+    const Vec3 before = ann->pos();
+    ann.rightclick({-12, 0, 4});
+    EXPECT_EQ(ann->pos(), before) << origin.name;
+    EXPECT_NE(ann.screen().name, "wikki_saved") << origin.name;
+    EXPECT_FALSE(world.default_().got_wikki.has("ann")) << origin.name;
+    EXPECT_FALSE(ann->quiet_outcome.empty()) << origin.name;
+    world.step(5);
+    EXPECT_EQ(ann->hp(), Player::kMaxHp) << origin.name;
+  }
 }
 
 }  // namespace
