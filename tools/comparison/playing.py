@@ -134,13 +134,16 @@ class Run:
         self.loaded_blocks, self.filled, self.player_blocks = set(), [], []
         try:
             self._add((index, "start"), None, None, program.read())
-            for number, command in enumerate(segment.commands):
+            # Nothing can be asked after a `quit`, which only ever ends a segment, so the last look comes before it.
+            commands = segment.commands
+            last_looked = len(commands) - (2 if commands and commands[-1].words[0] == "quit" else 1)
+            for number, command in enumerate(commands):
                 line = program.ask(command.text)
                 self._add((index, number), command, None, line)
                 if line is None:
                     break  # it has stopped, and its end says how
                 current = self._follow(command, json_or_none(line), players, current)
-                last = number == len(segment.commands) - 1
+                last = number == last_looked
                 if not self.args.plain and command.words[0] != "quit" and (command.words[0] == "step" or last):
                     self._look(index, number, command, program, players, current, last)
         except TimeoutError as error:
