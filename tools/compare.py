@@ -15,7 +15,6 @@ more, and how to add to the corpus. The parts are in tools/comparison/.
 import argparse
 import concurrent.futures
 import os
-import signal
 import sys
 import time
 
