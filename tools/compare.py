@@ -15,7 +15,6 @@ more, and how to add to the corpus. The parts are in tools/comparison/.
 import argparse
 import concurrent.futures
 import os
-import signal
 import sys
 import time
 
@@ -26,7 +25,6 @@ from comparison.values import compare
 
 
 def main():
-    signal.signal(signal.SIGPIPE, signal.SIG_DFL)
     parser = argparse.ArgumentParser(
         description="Plays console scripts on two builds and prints every difference in what they reply.",
         epilog="Exit status: 0 when nothing differs, 1 when something does, 2 when the comparison cannot run.",
@@ -81,4 +79,10 @@ def main():
 
 
 if __name__ == "__main__":
-    sys.exit(main())
+    # A program that stopped at its start, or on the way, closes its input: what is sent to it then fails in that play
+    # alone, which says so. Only a reader of the report that goes away, as `head` does, ends the comparison.
+    try:
+        sys.exit(main())
+    except BrokenPipeError:
+        os.dup2(os.open(os.devnull, os.O_WRONLY), sys.stdout.fileno())
+        sys.exit(1)

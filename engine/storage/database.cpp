@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
@@ -96,13 +97,21 @@ class DatabaseLock {
 
   bool held() const { return descriptor_ >= 0; }
 
-  // Makes the empty file that SQLite then takes for a new database, and locks it before SQLite or anyone else can open
-  // it. A file that another process made since the start looked is that process's: it is refused, and left alone.
+  // Makes the empty file that SQLite then takes for a new database, and locks it before SQLite can open it. A file that
+  // another process made since the start looked is that process's: it is refused, and left alone. So is one that
+  // another process, reaching it through another link, opened and wrote a world into between its making and its lock.
   void make_locked(const std::string& path) {
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0 && errno == EEXIST) throw in_use(path);
     if (descriptor < 0) throw StorageError(cat("cannot make the world's database ", path, ": ", std::strerror(errno)));
     take(path, descriptor);
+    struct stat made {};
+    std::error_code ignored;
+    if (::fstat(descriptor_, &made) != 0 || made.st_size != 0 || std::filesystem::exists(cat(path, "-wal"), ignored) ||
+        std::filesystem::exists(cat(path, "-journal"), ignored)) {
+      release();
+      throw in_use(path);
+    }
   }
 
   void release() {

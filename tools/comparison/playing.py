@@ -9,7 +9,7 @@ import subprocess
 import tempfile
 import time
 
-from .scripts import ROOT, add_place, touched
+from .scripts import ROOT, add_place, detached_named, touched
 from .values import NO_REPLY
 
 # Fields that measure the machine rather than the game.
@@ -19,6 +19,8 @@ BLOCK_SIZE = 16
 # looked at between steps, for a look at any other block loads it, or keeps it loaded 30 s longer than the play alone
 # would, which a later `stats` shows.
 HELD_RANGE = 3
+# The detached inventory that takes a player's pack at a death, when the player becomes a ghost: GHOST_STORE:NAME.
+GHOST_STORE = "ghosts"
 
 
 class Record:
@@ -111,6 +113,7 @@ class Run:
         self.records = []
         self.nodes = [list(n) for n in play.watched_nodes]
         self.boxes = [list(b) for b in play.watched_boxes]
+        self.detached = []  # the names of the detached inventories that the commands' slots named
         # What this run of the program has loaded by its own commands, whose last look may read it: map blocks, and
         # the boxes that `fill` wrote.
         self.loaded_blocks = set()
@@ -134,13 +137,16 @@ class Run:
         self.loaded_blocks, self.filled, self.player_blocks = set(), [], []
         try:
             self._add((index, "start"), None, None, program.read())
-            for number, command in enumerate(segment.commands):
+            # Nothing can be asked after a `quit`, which only ever ends a segment, so the last look comes before it.
+            commands = segment.commands
+            last_looked = len(commands) - (2 if commands and commands[-1].words[0] == "quit" else 1)
+            for number, command in enumerate(commands):
                 line = program.ask(command.text)
                 self._add((index, number), command, None, line)
                 if line is None:
                     break  # it has stopped, and its end says how
                 current = self._follow(command, json_or_none(line), players, current)
-                last = number == len(segment.commands) - 1
+                last = number == last_looked
                 if not self.args.plain and command.words[0] != "quit" and (command.words[0] == "step" or last):
                     self._look(index, number, command, program, players, current, last)
         except TimeoutError as error:
@@ -167,6 +173,9 @@ class Run:
                 players.discard(event.get("player"))
         # A command that failed may have loaded nothing, and a look at what it named could load or generate it.
         nodes, boxes = touched(words) if ok else ([], [])
+        for name in detached_named(words) if ok else []:
+            if name not in self.detached:
+                self.detached.append(name)
         for node in nodes:
             self.loaded_blocks.add(block_of(add_place(self.nodes, node)))
         for box in boxes:
@@ -191,6 +200,11 @@ class Run:
             ask(f"`inv` as {name}", "inv")
         if current in players and others:
             program.ask(f"as {current}")
+        # What is held apart from the players' own lists and the nodes': each connected player's ghost store, which
+        # takes the pack at a death, and the detached inventories that a command's slot named. They are asked for by
+        # name, whoever is current.
+        for name in dict.fromkeys([f"{GHOST_STORE}:{p}" for p in sorted(players)] + self.detached):
+            ask(f"`inv {name}`", f"inv {name}")
 
         def loaded(block):
             """Whether a look at the block changes nothing: a player holds it, or, once the commands are done, this

@@ -136,6 +136,14 @@ def touched(words):
     return nodes, []
 
 
+def detached_named(words):
+    """The detached inventories that a command's slots `LIST:N@NAME` name."""
+    if not words or words[0] not in SLOT_VERBS:
+        return []
+    slots = [re.fullmatch(r"[^:@\s]+:\d+@(.+)", w) for w in words[1 : SLOT_VERBS[words[0]] + 1]]
+    return [slot.group(1) for slot in slots if slot and not re.fullmatch(r"-?\d+,-?\d+,-?\d+", slot.group(1))]
+
+
 def series_of(path):
     """The name of the play and the number of this script in it (0 for a script on its own)."""
     match = re.fullmatch(r"(.*)-(\d+)", path.stem)

@@ -219,10 +219,10 @@ def dropped_item(body):
     """The item that a dropped item holds, as a stack: from `item`, else from the item string in its static data."""
     if isinstance(body.get("item"), dict):
         return body["item"]
-    match = re.search(r'itemstring = "([^" ]+)(?: (\d+))?', str(body.get("data", "")))
+    match = re.search(r'itemstring = "([^" ]+)(?: (\d+)(?: (\d+))?)?', str(body.get("data", "")))
     if body.get("name") != DROPPED_ITEM or not match:
         return None
-    return {"name": match.group(1), "count": int(match.group(2) or 1)}
+    return {"name": match.group(1), "count": int(match.group(2) or 1), "wear": int(match.group(3) or 0)}
 
 
 def stack_text(stack):
@@ -262,6 +262,9 @@ def projected(verb, reply):
             if item is not None:
                 body["item"] = item["name"]
                 body["count"] = item.get("count", 1)
+                # A tool worn otherwise, or a book written otherwise, is another item, though of the same kind.
+                body["wear"] = item.get("wear", 0)
+                body["meta"] = item.get("meta", "")
                 dropped[f"[{item['name']}]"] = dropped.get(f"[{item['name']}]", 0) + item.get("count", 1)
             bodies.append(body)
         kept["objects"] = bodies
@@ -277,10 +280,11 @@ class Finding:
 
 def compare(old_run, new_run, tolerance, ignored=()):
     """The findings, one for each reply that differs, in the order of the old run. Where one program stopped
-    answering, that is one finding, and the rest of that run is passed over up to its end."""
+    answering, that is one finding, and the rest of that run is passed over up to its end; where both stopped at one
+    reply, their ends alone tell whether they stopped alike."""
     new_records = {r.key: r for r in new_run.records}
     old_keys = set()
-    stopped = set()  # the runs, by number, in which one side stopped answering
+    stopped = set()  # the runs, by number, in which a side stopped answering
     findings = []
     for record in old_run.records:
         old_keys.add(record.key)
@@ -288,6 +292,9 @@ def compare(old_run, new_run, tolerance, ignored=()):
         if run in stopped and not ending:
             continue
         other = new_records.get(record.key)
+        if other is not None and record.reply is NO_REPLY and other.reply is NO_REPLY:
+            stopped.add(run)  # both stopped there, and their ends say how
+            continue
         if other is None or NO_REPLY in (record.reply, other.reply):
             old = Note("stopped answering") if record.reply is NO_REPLY else Note("went on")
             new = Note("went on") if other is not None and other.reply is not NO_REPLY else Note("stopped answering")
