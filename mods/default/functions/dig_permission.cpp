@@ -1,5 +1,6 @@
 #include "mods/default/functions/dig_permission.h"
 
+#include "engine/server/falling_nodes.h"
 #include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/reincarnator_guard.h"
 
@@ -85,18 +86,8 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
 }
 
 bool may_loosen(const Default& default_, Player& digger, NodePos pos) {
-  const Map& map = default_.engine.map;
-  for (const NodePos offset : kFaceOffsets) {
-    const NodePos at = pos + offset;
-    const Node node = map.get(at);
-    const NodeDef& def = map.def(at);
-    const NodePos support = def.param2 == Param2::wallmounted ? at + wallmounted_to_dir(node.param2) : at.below();
-    if (def.groups["attached_node"] && support == pos && reincarnator_forbids_digging(default_, digger, at))
-      return false;
-  }
-  for (NodePos at = pos.above(); map.def(at).groups["falling_node"]; at = at.above())
-    if (reincarnator_forbids_digging(default_, digger, at)) return false;
-  return true;
+  return std::ranges::none_of(held_up_by(default_.engine, pos),
+                              [&](NodePos at) { return reincarnator_forbids_digging(default_, digger, at); });
 }
 
 bool may_take_unattended(const Default& default_, NodePos pos) {
