@@ -277,6 +277,47 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
   }
 }
 
+// A door's halves go together: a piston that moves the bottom half takes the top half with it, which may stand nearer
+// a reincarnator than any cell that the piston moves or sets. The door in front of the piston, or one node further for
+// the sticky piston to pull, has its top half 7 or 8 nodes from the reincarnator; it moves only where that is 8.
+TEST(PistonsNearAReincarnator, TakeNoDoorWhoseTopHalfStandsWithinSeven) {
+  const struct {
+    const char* what;
+    bool sticky;
+    int reincarnator_above;  // the top half
+    bool moves;
+  } kCases[] = {
+      {"push, the top 8 off", false, 8, true},
+      {"push, the top 7 off", false, 7, false},
+      {"pull, the top 8 off", true, 8, true},
+      {"pull, the top 7 off", true, 7, false},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    ann.go_to({-6, -0.5, 4});
+    ann.look(180);
+    ann.place(row.sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
+    ann.place("gstone:lever_off", kNorth.below());
+    ann.wield({});
+    if (row.sticky) {
+      ann.rightclick(kNorth);
+      world.step();
+    }
+    const NodePos bottom = row.sticky ? kEast.times(2) : kEast, top = bottom.above();
+    ann.place("zudoors:wooden_door", bottom.below());
+    ann.wield({});
+    ASSERT_EQ(world.node(top), "zudoors:wooden_door_t");
+    world.set(top.above(row.reincarnator_above), "ghosts:reincarnator");
+
+    ann.rightclick(kNorth);
+    world.step(2);
+    EXPECT_EQ(world.node(bottom) == "zudoors:wooden_door_b", !row.moves);
+    EXPECT_EQ(world.node(top) == "zudoors:wooden_door_t", !row.moves);
+  }
+}
+
 // A piston in land that a teleport pad holds works with nobody near, and the land next to it may not be loaded. A
 // reincarnator there is not seen, so the piston takes any land within reach that is not loaded for closed.
 TEST(PistonsNearAReincarnator, TakeLandThatIsNotLoadedForClosed) {
