@@ -62,6 +62,32 @@ TEST(HalvesNearAReincarnator, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
   }
 }
 
+// So does the lowest height that the digger has opened to digging: a player who has opened only -59 and above digs no
+// door whose bottom half stands at -60.
+TEST(HalvesAcrossTheDepthsOpened, GoWithTheOtherOnlyWhereItsDiggerMayDigBoth) {
+  for (const int bottom : {-60, -59}) {
+    SCOPED_TRACE(cat("the bottom at ", bottom));
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    const NodePos floor{0, bottom - 1, 0}, top{0, bottom + 1, 0};
+    for (NodePos at = floor.above(); at.y <= top.y + 1; at = at.above()) world.set(at, "air");
+    world.set(floor, "default:stone");
+    ann.go_to({-3, bottom + 0.5, 3});
+    ann.place("zudoors:wooden_door", floor);
+    ASSERT_EQ(world.node(top), "zudoors:wooden_door_t");
+
+    ann->quiet_outcome.clear();
+    ann.dig(top);
+    world.step();
+    const bool dug = bottom == -59;
+    EXPECT_EQ(world.node(top), dug ? "air" : "zudoors:wooden_door_t");
+    EXPECT_EQ(world.node(floor.above()), dug ? "air" : "zudoors:wooden_door_b");
+    if (!dug) {
+      EXPECT_THAT(ann->quiet_outcome, testing::HasSubstr("opens height -60 to digging"));
+    }
+  }
+}
+
 // A cactus or a sugar cane comes down whole from where it is dug, so only one who may dig every piece above digs it.
 TEST(ColumnsNearAReincarnator, ComeDownOnlyWhereItsDiggerMayDigEveryPiece) {
   constexpr NodePos kBase{0, 0, 0}, kTop{0, 2, 0};
