@@ -170,6 +170,19 @@ NameMap<std::string> nodes_in_reach(TestWorld& world) {
   return nodes;
 }
 
+// Ann's piston at the origin, which pushes towards +x, with its lever beside it; a sticky one is put out first.
+void place_piston_and_lever(TestWorld& world, TestPlayer& ann, bool sticky) {
+  ann.go_to({-6, -0.5, 4});
+  ann.look(180);
+  ann.place(sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
+  ann.place("gstone:lever_off", kNorth.below());
+  ann.wield({});
+  if (!sticky) return;
+  ann.rightclick(kNorth);
+  world.step();
+  ASSERT_EQ(world.node(kEast), "gstone:piston_pusher_sticky");
+}
+
 // Who flips the lever: a living player, one who holds both reincarnator privileges, or a ghost.
 enum class Flipper { living, privileged, ghost };
 
@@ -243,16 +256,7 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
     SCOPED_TRACE(row.what);
     TestWorld world;
     TestPlayer ann = world.join("ann");
-    ann.go_to({-6, -0.5, 4});
-    ann.look(180);
-    ann.place(row.sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
-    ann.place("gstone:lever_off", kNorth.below());
-    ann.wield({});
-    if (row.sticky) {
-      ann.rightclick(kNorth);
-      world.step();
-      ASSERT_EQ(world.node(kEast), "gstone:piston_pusher_sticky");
-    }
+    ASSERT_NO_FATAL_FAILURE(place_piston_and_lever(world, ann, row.sticky));
     // Set as a player with the privilege may place them, after the piston.
     const NodePos first = row.sticky ? kEast.times(2) : kEast;
     for (std::size_t i = 0; i < row.row.size(); ++i) world.set(first + kEast.times(int(i)), row.row[i], 1);
@@ -296,15 +300,7 @@ TEST(PistonsNearAReincarnator, TakeNoDoorWhoseTopHalfStandsWithinSeven) {
     SCOPED_TRACE(row.what);
     TestWorld world;
     TestPlayer ann = world.join("ann");
-    ann.go_to({-6, -0.5, 4});
-    ann.look(180);
-    ann.place(row.sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
-    ann.place("gstone:lever_off", kNorth.below());
-    ann.wield({});
-    if (row.sticky) {
-      ann.rightclick(kNorth);
-      world.step();
-    }
+    ASSERT_NO_FATAL_FAILURE(place_piston_and_lever(world, ann, row.sticky));
     const NodePos bottom = row.sticky ? kEast.times(2) : kEast, top = bottom.above();
     ann.place("zudoors:wooden_door", bottom.below());
     ann.wield({});
