@@ -1,5 +1,7 @@
 #include "engine/server/falling_nodes.h"
 
+#include <unordered_set>
+
 #include "engine/server/engine.h"
 
 namespace hollowdeep {
@@ -9,6 +11,15 @@ constexpr std::string_view kFallingNode = "__builtin:falling_node";
 constexpr Vec3 kGravity{0, -10, 0};
 
 bool supports(const Map& map, NodePos pos) { return !map.is_loaded(pos) || map.def(pos).walkable; }
+
+// The cell that holds up a falling or attached node; none for a node that needs nothing under it.
+std::optional<NodePos> support_of(const Engine& engine, NodePos pos) {
+  const Node node = engine.map.get(pos);
+  const NodeDef& def = engine.items.def(node);
+  if (def.groups["falling_node"]) return pos.below();
+  if (!def.groups["attached_node"]) return std::nullopt;
+  return def.param2 == Param2::wallmounted ? pos + wallmounted_to_dir(node.param2) : pos.below();
+}
 
 void break_into_items(Engine& engine, NodePos pos) {
   const auto drops = engine.items.node_drops(engine.map.name(pos), "", engine.random);
@@ -64,16 +75,15 @@ class FallingNode final : public Entity {
 };
 
 bool came_loose(Engine& engine, NodePos pos) {
+  const std::optional<NodePos> support = support_of(engine, pos);
+  if (!support || supports(engine.map, *support)) return false;
   const Node node = engine.map.get(pos);
   const NodeDef& def = engine.items.def(node);
-  if (def.groups["falling_node"] && !supports(engine.map, pos.below())) {
+  if (def.groups["falling_node"]) {
     if (!engine.objects.spawn(kFallingNode, pos, cat(def.name, " ", node.param2))) return false;
     engine.actions.remove_node(pos);
     return true;
   }
-  if (!def.groups["attached_node"]) return false;
-  const NodePos support = def.param2 == Param2::wallmounted ? pos + wallmounted_to_dir(node.param2) : pos.below();
-  if (supports(engine.map, support)) return false;
   break_into_items(engine, pos);
   return true;
 }
@@ -81,6 +91,26 @@ bool came_loose(Engine& engine, NodePos pos) {
 }  // namespace
 
 void register_falling_node(Engine& engine) { engine.objects.register_entity<FallingNode>(kFallingNode, engine); }
+
+std::vector<NodePos> held_up_by(const Engine& engine, NodePos pos) {
+  // As drop_unsupported_nodes goes around what comes loose, with those cells taken for empty.
+  std::unordered_set<NodePos, NodePosHash> gone{pos};
+  std::vector<NodePos> loose, around{pos};
+  while (!around.empty()) {
+    const NodePos centre = around.back();
+    around.pop_back();
+    for (const NodePos offset : kFaceOffsets) {
+      const NodePos at = centre + offset;
+      if (gone.contains(at)) continue;
+      const std::optional<NodePos> support = support_of(engine, at);
+      if (!support || (!gone.contains(*support) && supports(engine.map, *support))) continue;
+      gone.insert(at);
+      loose.push_back(at);
+      around.push_back(at);
+    }
+  }
+  return loose;
+}
 
 void drop_unsupported_nodes(Engine& engine, NodePos pos) {
   std::vector<NodePos> changed{pos};

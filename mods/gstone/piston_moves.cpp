@@ -53,6 +53,14 @@ bool blocks(const Map& map, NodePos pos, NodePos direction) {
   return liquid || !def.registered || is_anchored(map, pos) || named({"piston_pusher", "piston_on", "flame", "fire"});
 }
 
+// Whether a piston may take the node at `pos`, and the other half of a node in two cells, which goes with it.
+bool may_take(const Default& default_, NodePos pos) {
+  if (reincarnator_forbids_taking(default_, pos)) return false;
+  const OtherHalf* half = default_.engine.map.def(pos).extras.find<OtherHalf>();
+  const std::optional<NodePos> other = half ? half->at(pos) : std::nullopt;
+  return !other || !reincarnator_forbids_taking(default_, *other);
+}
+
 bool breaks_off(const NodeDef& def) {
   return def.drawtype == Drawtype::plantlike || def.drawtype == Drawtype::torchlike ||
          def.drawtype == Drawtype::torchlike_3d || def.drawtype == Drawtype::raillike;
@@ -81,8 +89,7 @@ bool push_row(const Default& default_, NodePos front, NodePos direction, Node pu
   const NodeDef& broken = map.def(end);
   for (NodePos at = front; at != end + direction; at += direction) {
     const bool taken = at != end || broken.id != kAir;
-    if (reincarnator_forbids_setting(default_, at) || (taken && reincarnator_forbids_taking(default_, at)))
-      return false;
+    if (reincarnator_forbids_setting(default_, at) || (taken && !may_take(default_, at))) return false;
   }
 
   for (NodePos at = front; at != end; at += direction) spare_removal_actions(map, at);
@@ -95,8 +102,7 @@ bool push_row(const Default& default_, NodePos front, NodePos direction, Node pu
 void pull_node(const Default& default_, NodePos from, NodePos to) {
   Engine& engine = default_.engine;
   Map& map = engine.map;
-  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to) ||
-      reincarnator_forbids_taking(default_, from))
+  if (is_anchored(map, from) || reincarnator_forbids_setting(default_, to) || !may_take(default_, from))
     return void(map.set(to, Node{kAir}));
   const Cargo cargo = lift(map, from);
   spare_removal_actions(map, from);

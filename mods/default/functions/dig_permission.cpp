@@ -1,5 +1,6 @@
 #include "mods/default/functions/dig_permission.h"
 
+#include "engine/server/falling_nodes.h"
 #include "mods/default/functions/on_moved.h"
 #include "mods/default/functions/reincarnator_guard.h"
 
@@ -41,20 +42,25 @@ std::string depth_refusal(std::string_view digger, int height) {
              " to ", opener->highest);
 }
 
-// The owner lock, the depth ranges and the reincarnator guard, which need only the digger's name. Why the digger may
-// not dig there, if that is so.
-std::optional<std::string> lock_refusal(Default& default_, std::string_view digger, NodePos pos) {
+// The owner lock, the depth ranges and the reincarnator guard at one cell. Why the digger may not dig there, if that
+// is so.
+std::optional<std::string> cell_refusal(Default& default_, std::string_view digger, NodePos pos) {
   const Map& map = default_.engine.map;
   const std::string curator = map.read_meta(pos).get("curator");
   if (!curator.empty() && curator != digger)
     return cat(map.name(pos), " at ", format_pos(pos), " is ", curator, "'s, who set it up, and only ", curator,
                " digs it");
   if (!has_unlocked(default_.aeons, digger, pos.y)) return depth_refusal(digger, pos.y);
-  if (auto why = reincarnator_refuses_digging(default_, digger, pos)) return why;
-  // The other half may stand nearer a reincarnator.
-  const OtherHalf* half = map.def(pos).extras.find<OtherHalf>();
+  return reincarnator_refuses_digging(default_, digger, pos);
+}
+
+// Those rules, which need only the digger's name, at the dug cell and at the other half that its dig takes along,
+// which may stand nearer a reincarnator or deeper down.
+std::optional<std::string> lock_refusal(Default& default_, std::string_view digger, NodePos pos) {
+  if (auto why = cell_refusal(default_, digger, pos)) return why;
+  const OtherHalf* half = default_.engine.map.def(pos).extras.find<OtherHalf>();
   const std::optional<NodePos> other = half ? half->at(pos) : std::nullopt;
-  return other ? reincarnator_refuses_digging(default_, digger, *other) : std::nullopt;
+  return other ? cell_refusal(default_, digger, *other) : std::nullopt;
 }
 
 // A ghost digs only with a ghost tool; one that wields none is told so.
@@ -85,18 +91,8 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
 }
 
 bool may_loosen(const Default& default_, Player& digger, NodePos pos) {
-  const Map& map = default_.engine.map;
-  for (const NodePos offset : kFaceOffsets) {
-    const NodePos at = pos + offset;
-    const Node node = map.get(at);
-    const NodeDef& def = map.def(at);
-    const NodePos support = def.param2 == Param2::wallmounted ? at + wallmounted_to_dir(node.param2) : at.below();
-    if (def.groups["attached_node"] && support == pos && reincarnator_forbids_digging(default_, digger, at))
-      return false;
-  }
-  for (NodePos at = pos.above(); map.def(at).groups["falling_node"]; at = at.above())
-    if (reincarnator_forbids_digging(default_, digger, at)) return false;
-  return true;
+  return std::ranges::none_of(held_up_by(default_.engine, pos),
+                              [&](NodePos at) { return reincarnator_forbids_digging(default_, digger, at); });
 }
 
 bool may_take_unattended(const Default& default_, NodePos pos) {

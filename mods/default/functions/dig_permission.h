@@ -17,7 +17,8 @@ bool may_dig(Default& default_, Player& digger, NodePos pos, const NodeDef& def)
 bool may_dig_for(Default& default_, std::string_view placer, NodePos pos, const NodeDef& def);
 
 // What stands on a node or hangs from it comes loose once it is dug: a torch breaks off, and sand falls, with all the
-// sand above it. Whether the digger may dig where each of them stands, as near a reincarnator; one who may not is told.
+// sand above it and the torches on that sand. Whether the digger may dig where each of them stands, as near a
+// reincarnator; one who may not is told.
 bool may_loosen(const Default& default_, Player& digger, NodePos pos);
 
 // Whether the node may be taken with nobody to dig it, as a falling node breaks off what it lands in: not what its

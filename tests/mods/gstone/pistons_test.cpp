@@ -170,6 +170,19 @@ NameMap<std::string> nodes_in_reach(TestWorld& world) {
   return nodes;
 }
 
+// Ann's piston at the origin, which pushes towards +x, with its lever beside it; a sticky one is put out first.
+void place_piston_and_lever(TestWorld& world, TestPlayer& ann, bool sticky) {
+  ann.go_to({-6, -0.5, 4});
+  ann.look(180);
+  ann.place(sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
+  ann.place("gstone:lever_off", kNorth.below());
+  ann.wield({});
+  if (!sticky) return;
+  ann.rightclick(kNorth);
+  world.step();
+  ASSERT_EQ(world.node(kEast), "gstone:piston_pusher_sticky");
+}
+
 // Who flips the lever: a living player, one who holds both reincarnator privileges, or a ghost.
 enum class Flipper { living, privileged, ghost };
 
@@ -243,16 +256,7 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
     SCOPED_TRACE(row.what);
     TestWorld world;
     TestPlayer ann = world.join("ann");
-    ann.go_to({-6, -0.5, 4});
-    ann.look(180);
-    ann.place(row.sticky ? "gstone:piston_off_sticky" : "gstone:piston_off", {0, -1, 0});
-    ann.place("gstone:lever_off", kNorth.below());
-    ann.wield({});
-    if (row.sticky) {
-      ann.rightclick(kNorth);
-      world.step();
-      ASSERT_EQ(world.node(kEast), "gstone:piston_pusher_sticky");
-    }
+    ASSERT_NO_FATAL_FAILURE(place_piston_and_lever(world, ann, row.sticky));
     // Set as a player with the privilege may place them, after the piston.
     const NodePos first = row.sticky ? kEast.times(2) : kEast;
     for (std::size_t i = 0; i < row.row.size(); ++i) world.set(first + kEast.times(int(i)), row.row[i], 1);
@@ -274,6 +278,39 @@ TEST(PistonsNearAReincarnator, SetNoNodeWithinFiveOfItNorTakeAnyWithinSeven) {
     const bool broke_off = row.changes == kTorchBroken || row.changes == kTorchAloneBroken;
     EXPECT_EQ(world.dropped_items(),
               broke_off ? std::vector<std::string>{"default:torch"} : std::vector<std::string>{});
+  }
+}
+
+// A door's halves go together: a piston that moves the bottom half takes the top half with it, which may stand nearer
+// a reincarnator than any cell that the piston moves or sets. The door in front of the piston, or one node further for
+// the sticky piston to pull, has its top half 7 or 8 nodes from the reincarnator; it moves only where that is 8.
+TEST(PistonsNearAReincarnator, TakeNoDoorWhoseTopHalfStandsWithinSeven) {
+  const struct {
+    const char* what;
+    bool sticky;
+    int reincarnator_above;  // the top half
+    bool moves;
+  } kCases[] = {
+      {"push, the top 8 off", false, 8, true},
+      {"push, the top 7 off", false, 7, false},
+      {"pull, the top 8 off", true, 8, true},
+      {"pull, the top 7 off", true, 7, false},
+  };
+  for (const auto& row : kCases) {
+    SCOPED_TRACE(row.what);
+    TestWorld world;
+    TestPlayer ann = world.join("ann");
+    ASSERT_NO_FATAL_FAILURE(place_piston_and_lever(world, ann, row.sticky));
+    const NodePos bottom = row.sticky ? kEast.times(2) : kEast, top = bottom.above();
+    ann.place("zudoors:wooden_door", bottom.below());
+    ann.wield({});
+    ASSERT_EQ(world.node(top), "zudoors:wooden_door_t");
+    world.set(top.above(row.reincarnator_above), "ghosts:reincarnator");
+
+    ann.rightclick(kNorth);
+    world.step(2);
+    EXPECT_EQ(world.node(bottom) == "zudoors:wooden_door_b", !row.moves);
+    EXPECT_EQ(world.node(top) == "zudoors:wooden_door_t", !row.moves);
   }
 }
 
