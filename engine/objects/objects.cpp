@@ -124,11 +124,13 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
   const Box& body = object.body().box;
   const auto fits = [&](Vec3 at) { return state_->scene.collider.fits(body.moved(at)); };
   if (fits(pos)) return pos;
+  // Beside or below before above: a body put in front of a pane steps aside onto the floor, not onto the pane's top.
+  const int level = node_at(pos).y;
+  const auto farther = [&](Vec3 floor) { return std::pair{node_at(floor).y > level, distance(floor, pos)}; };
   std::optional<Vec3> nearest;
   for (const NodePos cell : area) {
     const Vec3 floor = raised(cell.centre(), -0.5);
-    if ((!nearest || distance(floor, pos) < distance(*nearest, pos)) && fits(floor) &&
-        state_->scene.footing.unhurt(body, floor))
+    if ((!nearest || farther(floor) < farther(*nearest)) && fits(floor) && state_->scene.footing.unhurt(body, floor))
       nearest = floor;
   }
   return nearest;

@@ -276,12 +276,20 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     std::vector<NodePos> stone;
     std::optional<Vec3> room;
     std::vector<NodePos> fire{};
+    std::optional<Vec3> from{};  // where she was put, if not at `out`
+    std::vector<NodePos> air{};
   } cases[] = {
       {"nothing in the way", {}, out},
       {"stone at her feet", {{5, 1, 0}}, Vec3{6, 0.5, 0}},
       {"stone at her head, and in the nearer cell beside her", {{5, 2, 0}, {6, 1, 0}}, Vec3{4, 0.5, 0}},
       {"stone all along at head height", {{3, 2, 0}, {4, 2, 0}, {5, 2, 0}, {6, 2, 0}, {7, 2, 0}}, std::nullopt},
       {"stone at her feet, and fire in the nearer cell beside her", {{5, 1, 0}}, Vec3{4, 0.5, 0}, {{6, 1, 0}}},
+      {"stone where she was put, at the middle of its node, and room over it",
+       {{5, 1, 0}},
+       Vec3{4, 0.5, 0},
+       {},
+       Vec3{5, 1, 0},
+       {{5, 3, 0}}},  // beside it, not on it
       {"stone at her feet, and fire in every other cell",
        {{5, 1, 0}},
        std::nullopt,
@@ -293,7 +301,8 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     fill(tunnel, "air");
     for (const NodePos pos : c.stone) fill({pos, pos}, "t:stone");
     for (const NodePos pos : c.fire) fill({pos, pos}, "t:fire");
-    EXPECT_EQ(objects.room_near(ann, out, tunnel), c.room);
+    for (const NodePos pos : c.air) fill({pos, pos}, "air");
+    EXPECT_EQ(objects.room_near(ann, c.from.value_or(out), tunnel), c.room);
   }
 }
 
