@@ -97,7 +97,12 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       // A boat wider than the hole, over it: she is not set down by the hole, to step into it, but stays on her seat.
       {{kTunnel, kSealedEnds, kHoleAhead}, {10, 0, 0}, kWideBoat, std::nullopt, kRoomUnder, kAlongX, Vec3{10, 0.6, 0}},
       // Where her body would reach into the harm, she is set down at the back of the vehicle, not left on her seat.
-      {{kTunnel, kSealedEnds, kSealedRoomOver, kHarmAhead}, {7.4, 0, 0}, kCart, std::nullopt, kRoomOver, kAlongX,
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kHarmAhead},
+       {7.4, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
        Vec3{7.2, -0.5, 0}},
       {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
       {{kTunnel, kPitBeforeTheMouth}, {6.5, 0, 0}, kCart, Vec3{2.2, -2.5, 0}},
