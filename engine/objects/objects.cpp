@@ -128,7 +128,7 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
   for (const NodePos cell : area) {
     const Vec3 floor = raised(cell.centre(), -0.5);
     if ((!nearest || distance(floor, pos) < distance(*nearest, pos)) && fits(floor) &&
-        state_->scene.footing.unhurt(body, floor))
+        state_->scene.footing.stands_unhurt(body, floor))
       nearest = floor;
   }
   return nearest;

@@ -267,7 +267,7 @@ TEST(Damage, SwitchedOffCostsPlayersNothing) {
 }
 
 // A tunnel two nodes high and five long in stone, in which ann came out at x 5.3. Where her body no longer fits, room
-// is the floor of the nearest cell where it does and nothing there harms her.
+// is the floor of the nearest cell where it does and she stands unhurt: not over a pit, nor in harm.
 TEST_F(Players, FindRoomNearWhereTheyCameOut) {
   const Area tunnel{{3, 1, 0}, {7, 2, 0}};
   const Vec3 out{5.3, 0.5, 0};
@@ -276,6 +276,7 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     std::vector<NodePos> stone;
     std::optional<Vec3> room;
     std::vector<NodePos> fire{};
+    std::vector<NodePos> air{};  // dug out under the tunnel's floor
   } cases[] = {
       {"nothing in the way", {}, out},
       {"stone at her feet", {{5, 1, 0}}, Vec3{6, 0.5, 0}},
@@ -286,6 +287,16 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
        {{5, 1, 0}},
        std::nullopt,
        {{3, 1, 0}, {4, 1, 0}, {6, 1, 0}, {7, 1, 0}}},
+      {"stone at her feet, and a pit under the nearer cell beside her",
+       {{5, 1, 0}},
+       Vec3{4, 0.5, 0},
+       {},
+       {{6, -2, 0}, {6, -1, 0}, {6, 0, 0}}},
+      {"stone at her feet, and a dip one node deep under the nearer cell beside her",
+       {{5, 1, 0}, {6, -1, 0}},
+       Vec3{6, 0.5, 0},
+       {},
+       {{6, 0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -293,6 +304,7 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     fill(tunnel, "air");
     for (const NodePos pos : c.stone) fill({pos, pos}, "t:stone");
     for (const NodePos pos : c.fire) fill({pos, pos}, "t:fire");
+    for (const NodePos pos : c.air) fill({pos, pos}, "air");
     EXPECT_EQ(objects.room_near(ann, out, tunnel), c.room);
   }
 }
