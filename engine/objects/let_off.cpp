@@ -169,9 +169,25 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
 Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Object& vehicle) {
   const Box carrier = vehicle.body().box.moved(vehicle.pos());
   const Box& body = rider.body().box;
-  Vec3 down{rider.pos().x, carrier.max.y - body.min.y, rider.pos().z};
-  down.y = footing.ground_under(body, down, carrier.min.y).value_or(carrier.min.y) - body.min.y;
-  return footing.unhurt(body, down) ? down : rider.pos();
+  // Anywhere over the vehicle's floor, her body within its sides, nearest her seat first. Down there she may still
+  // shuffle about under the roof, so the floor must hold her everywhere: over a hole under a boat wider than it, she
+  // would step into it and drop into what only the vehicle brought her over. Harm beside one end is kept away from.
+  Box over = carrier;
+  for (const int axis : {0, 2}) {
+    over.min[axis] = carrier.min[axis] - body.min[axis];
+    over.max[axis] = carrier.max[axis] - body.max[axis];
+    if (over.min[axis] > over.max[axis]) over.min[axis] = over.max[axis] = vehicle.pos()[axis];
+  }
+  over.min.y = over.max.y = carrier.max.y - body.min.y;
+  const Vec3 seat = rider.pos();
+  std::vector<Vec3> spots = spots_in(over, Box{}, {seat.x, over.min.y, seat.z});
+  for (Vec3& down : spots) {
+    down.y = footing.ground_under(body, down, carrier.min.y).value_or(carrier.min.y) - body.min.y;
+    if (!footing.rest(body, down)) return seat;
+  }
+  for (const Vec3 down : spots)
+    if (footing.stands_unhurt(body, down)) return down;
+  return seat;
 }
 
 }  // namespace hollowdeep

@@ -18,9 +18,10 @@ namespace hollowdeep {
 std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& footing, const Grid& solids,
                                     const Object& rider, const Object& vehicle);
 
-// Where a rider who must leave with no room near is put: down in the room that her vehicle takes up, on what holds it
-// up, where that does her no harm; else on her seat. On her seat in a tunnel one node high her head is in its roof,
-// and a body in a node is lifted onto it: into whatever lies above the roof.
+// Where a rider who must leave with no room near is put: down in the room that her vehicle takes up, her body over
+// its floor, on what holds it up, where that floor holds her everywhere and nothing harms her; else on her seat. On her
+// seat in a tunnel one node high her head is in its roof, and a body in a node is lifted onto it: into whatever lies
+// above the roof.
 Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Object& vehicle);
 
 }  // namespace hollowdeep

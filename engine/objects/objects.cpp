@@ -130,7 +130,8 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
   std::optional<Vec3> nearest;
   for (const NodePos cell : area) {
     const Vec3 floor = raised(cell.centre(), -0.5);
-    if ((!nearest || farther(floor) < farther(*nearest)) && fits(floor) && state_->scene.footing.unhurt(body, floor))
+    if ((!nearest || farther(floor) < farther(*nearest)) && fits(floor) &&
+        state_->scene.footing.stands_unhurt(body, floor))
       nearest = floor;
   }
   return nearest;

@@ -41,6 +41,8 @@ const Area kRoomUnder{{4, -4, -1}, {11, -2, 1}};
 const std::vector<Fill> kHoleAhead{{kRoomUnder, "air"}, {{{10, -1, 0}, {10, -1, 0}}, "air"}};
 const std::vector<Fill> kHoleBeside{
     {kRoomUnder, "air"}, {{{4, 0, 1}, {11, 0, 1}}, "air"}, {{{7, -1, 1}, {7, -1, 1}}, "air"}};
+// Harm on the tunnel's floor ahead of the seat, reaching under the vehicle's front.
+const std::vector<Fill> kHarmAhead{{{{8, 0, 0}, {8, 0, 0}}, "t:lava"}};
 // A pit two nodes deep before the tunnel's mouth: out of the mouth she drops into it.
 const std::vector<Fill> kPitBeforeTheMouth{{{{-4, -2, -3}, {2, -1, 3}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
@@ -62,7 +64,8 @@ enum class Way { gets_off, vehicle_goes, leaves, restarts, killed };
 // A vehicle may carry its rider where her body has no room. However she leaves it, she is put at the nearest place
 // where she fits and stands unhurt along open room, and then stands there: never inside a node, the vehicle, beyond a
 // wall, in another's room, in harm or over a drop. With no such place near, she is set down on the tunnel's floor
-// where the vehicle is, her head in its roof: never lifted onto the roof, into what lies above it.
+// where the vehicle is, her head in its roof: never lifted onto the roof, into what lies above it, nor dropped through
+// a hole in the floor, into what lies under it.
 TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
   const struct {
     std::vector<std::vector<Fill>> nodes;
@@ -71,6 +74,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: under her seat
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
+    std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
       {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
@@ -90,6 +94,16 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kHoleAhead}, {9.13, 0, 0}, kBoat, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleBeside}, {7, 0, 0}, kBoat, std::nullopt, kRoomUnder},
+      // A boat wider than the hole, over it: she is not set down by the hole, to step into it, but stays on her seat.
+      {{kTunnel, kSealedEnds, kHoleAhead}, {10, 0, 0}, kWideBoat, std::nullopt, kRoomUnder, kAlongX, Vec3{10, 0.6, 0}},
+      // Where her body would reach into the harm, she is set down at the back of the vehicle, not left on her seat.
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kHarmAhead},
+       {7.4, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       Vec3{7.2, -0.5, 0}},
       {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
       {{kTunnel, kPitBeforeTheMouth}, {6.5, 0, 0}, kCart, Vec3{2.2, -2.5, 0}},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
@@ -157,7 +171,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       if (c.never) {
         EXPECT_FALSE(c.never->contains(node_at(ann->pos()))) << trace;
       }
-      const Vec3 stands = c.stands.value_or(Vec3{seat.x, -0.5, seat.z});
+      const Vec3 stands = c.stands.value_or(c.set_down.value_or(Vec3{seat.x, -0.5, seat.z}));
       EXPECT_NEAR(ann->pos().x, stands.x, 1e-9) << trace;
       EXPECT_NEAR(ann->pos().y, stands.y, 1e-9) << trace;
       EXPECT_NEAR(ann->pos().z, stands.z, 1e-9) << trace;

@@ -267,7 +267,7 @@ TEST(Damage, SwitchedOffCostsPlayersNothing) {
 }
 
 // A tunnel two nodes high and five long in stone, in which ann came out at x 5.3. Where her body no longer fits, room
-// is the floor of the nearest cell where it does and nothing there harms her.
+// is the floor of the nearest cell where it does and she stands unhurt: not over a pit, nor in harm.
 TEST_F(Players, FindRoomNearWhereTheyCameOut) {
   const Area tunnel{{3, 1, 0}, {7, 2, 0}};
   const Vec3 out{5.3, 0.5, 0};
@@ -276,8 +276,8 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     std::vector<NodePos> stone;
     std::optional<Vec3> room;
     std::vector<NodePos> fire{};
+    std::vector<NodePos> air{};  // dug out of the stone around the tunnel
     std::optional<Vec3> from{};  // where she was put, if not at `out`
-    std::vector<NodePos> air{};
   } cases[] = {
       {"nothing in the way", {}, out},
       {"stone at her feet", {{5, 1, 0}}, Vec3{6, 0.5, 0}},
@@ -288,12 +288,22 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
        {{5, 1, 0}},
        Vec3{4, 0.5, 0},
        {},
-       Vec3{5, 1, 0},
-       {{5, 3, 0}}},  // beside it, not on it
+       {{5, 3, 0}},
+       Vec3{5, 1, 0}},  // beside it, not on it
       {"stone at her feet, and fire in every other cell",
        {{5, 1, 0}},
        std::nullopt,
        {{3, 1, 0}, {4, 1, 0}, {6, 1, 0}, {7, 1, 0}}},
+      {"stone at her feet, and a pit under the nearer cell beside her",
+       {{5, 1, 0}},
+       Vec3{4, 0.5, 0},
+       {},
+       {{6, -2, 0}, {6, -1, 0}, {6, 0, 0}}},
+      {"stone at her feet, and a dip one node deep under the nearer cell beside her",
+       {{5, 1, 0}, {6, -1, 0}},
+       Vec3{6, 0.5, 0},
+       {},
+       {{6, 0, 0}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
