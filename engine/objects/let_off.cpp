@@ -171,7 +171,9 @@ Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Obje
   const Box& body = rider.body().box;
   // Anywhere over the vehicle's floor, her body within its sides, nearest her seat first. Down there she may still
   // shuffle about under the roof, so the floor must hold her everywhere: over a hole under a boat wider than it, she
-  // would step into it and drop into what only the vehicle brought her over. Harm beside one end is kept away from.
+  // would step into it and drop into what only the vehicle brought her over. Harm beside one end is kept away from;
+  // where it is everywhere (a cactus under the rail) she is set down all the same, as near her seat as may be, for
+  // on her seat she would not stay: she would be lifted out of the roof into what lies over it.
   Box over = carrier;
   for (const int axis : {0, 2}) {
     over.min[axis] = carrier.min[axis] - body.min[axis];
@@ -187,7 +189,7 @@ Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Obje
   }
   for (const Vec3 down : spots)
     if (footing.stands_unhurt(body, down)) return down;
-  return seat;
+  return spots.front();
 }
 
 }  // namespace hollowdeep

@@ -19,9 +19,9 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
                                     const Object& rider, const Object& vehicle);
 
 // Where a rider who must leave with no room near is put: down in the room that her vehicle takes up, her body over
-// its floor, on what holds it up, where that floor holds her everywhere and nothing harms her; else on her seat. On her
-// seat in a tunnel one node high her head is in its roof, and a body in a node is lifted onto it: into whatever lies
-// above the roof.
+// its floor, on what holds it up, where nothing harms her if there is such a place, else nearest her seat; on her seat
+// only where that floor does not hold her everywhere. On her seat in a tunnel one node high her head is in its roof,
+// and a body in a node is lifted onto it: into whatever lies above the roof.
 Vec3 set_down_in_vehicle(const Footing& footing, const Object& rider, const Object& vehicle);
 
 }  // namespace hollowdeep

@@ -75,6 +75,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
     std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
+    bool hurt_everywhere = false;    // the game says that whatever she touches hurts her
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
       {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
@@ -104,6 +105,16 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
        kRoomOver,
        kAlongX,
        Vec3{7.2, -0.5, 0}},
+      // Where whatever she touches under the roof hurts her, she is still set down, not left on her seat: from there
+      // she would be lifted onto the roof, into the room over it.
+      {{kTunnel, kSealedEnds, kSealedRoomOver},
+       {6.5, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       std::nullopt,
+       true},
       {{kTunnel, kHoleAhead}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}, kRoomUnder},  // the mouth is still a way out
       {{kTunnel, kPitBeforeTheMouth}, {6.5, 0, 0}, kCart, Vec3{2.2, -2.5, 0}},
       {{kLowHall, kHoleFromTheHall}, {7, 0, 0}, kWideBoat, Vec3{2.2, -0.5, 0}, kRoomBehindTheHall},
@@ -127,6 +138,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       Crate& vehicle = world->crate(c.vehicle);
       vehicle.set_body(c.body);
       vehicle.set_yaw(c.yaw);
+      if (c.hurt_everywhere) world->objects.footing().hurts = [](Vec3) { return true; };
       Player* ann = &world->join("ann");
       ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
       world->step();
