@@ -64,7 +64,7 @@ MoveResult Collider::move(const Object& object, const Move& move) {
           return obstacle.firm && overlap(start, obstacle.box);
         })) {
       if (i == 0) {
-        if (!push_off_plates(result.pos)) lift_out_of_floor(result.pos);
+        if (!push_off_plates(result.pos, by.y > 0)) lift_out_of_floor(result.pos);
         gather(region());
       }
       fit_to_room(result.pos);
@@ -127,18 +127,20 @@ void Collider::gather(const Box& region) {
 
 // A plate that a body reaches past on both sides (a trapdoor or a door leaf that swung into it) is in its way, and no
 // floor: the body is pushed off it by the nearer way where it fits, to fall if nothing else holds it. Lifted onto the
-// plate's edge, it would stand on the top of a door.
-bool Collider::push_off_plates(Vec3& pos) const {
+// plate's edge, it would stand on the top of a door. A rising body that juts into a plate from one side is pushed back
+// out of that side: it would rise along the plate, come out over its edge and land on it there.
+bool Collider::push_off_plates(Vec3& pos, bool rising) const {
   const Box body = box_.moved(pos);
   for (const Obstacle& obstacle : obstacles_) {
     if (!obstacle.firm || !overlap(body, obstacle.box)) continue;
     for (const int axis : {0, 2}) {
       const Box& plate = obstacle.box;
-      if (plate.max[axis] - plate.min[axis] > kShallow + kTouch || body.min[axis] >= plate.min[axis] - kTouch ||
-          body.max[axis] <= plate.max[axis] + kTouch)
-        continue;
+      const bool out_below = body.min[axis] < plate.min[axis] - kTouch;
+      const bool out_above = body.max[axis] > plate.max[axis] + kTouch;
+      if (plate.max[axis] - plate.min[axis] > kShallow + kTouch || (!rising && !(out_below && out_above))) continue;
       std::optional<Vec3> pushed;
       for (const double by : {plate.min[axis] - body.max[axis], plate.max[axis] - body.min[axis]}) {
+        if (!(by < 0 ? out_below : out_above)) continue;  // not through the plate
         Vec3 moved = pos;
         moved[axis] += by;
         if (fits(box_.moved(moved)) && (!pushed || std::abs(by) < std::abs((*pushed)[axis] - pos[axis])))

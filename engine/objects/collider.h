@@ -57,7 +57,7 @@ class Collider {
   template <typename Visit>
   void visit_nodes(const Box& region, Visit visit) const;
   void gather(const Box& region);
-  bool push_off_plates(Vec3& pos) const;
+  bool push_off_plates(Vec3& pos, bool rising) const;
   void lift_out_of_floor(Vec3& pos);
   void fit_to_room(Vec3 pos);
   void advance(MoveResult& result, Vec3 by, const Move& move);

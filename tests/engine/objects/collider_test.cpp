@@ -259,8 +259,9 @@ TEST(Collision, ABodyFallsAlongWhatItJutsALittleIntoFromTheSide) {
   }
 }
 
-// A plate that swings into a body (an opening trapdoor under a player who stands anywhere on it, a door leaf beside a
-// jumping player) pushes it clear or lets it fall: it never holds the body up, nor lifts it onto its edge.
+// A plate that swings into a body (an opening trapdoor under a player who stands anywhere on it or jumps from it, a
+// door leaf beside a jumping player) pushes it clear or lets it fall: it never holds the body up, nor lifts it onto its
+// edge. A rising body that the plate juts into only a little would come out over its top and land on it.
 TEST(Collision, APlateThatSwingsIntoABodyPushesItClearOrLetsItFall) {
   const NodeDef plate = Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, -0.375, 0.5}}});
   const NodeDef leaf = Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}});
@@ -271,29 +272,43 @@ TEST(Collision, APlateThatSwingsIntoABodyPushesItClearOrLetsItFall) {
     const Vec3 middle = (boxes.at(0).min + boxes.at(0).max) * 0.5;
     return Vec3{std::round(middle.x * 2), 0, std::round(middle.z * 2)};
   };
-  for (const bool two_wide : {false, true}) {
-    for (const int open : {16, 5, 10, 15}) {  // a trapdoor hung from each of the four sides
-      const Vec3 hinge = hinge_of(plate, open);
-      for (int tenth = 0; tenth <= 8; ++tenth) {
-        const double off = tenth * 0.05;
-        Playground world;
-        world.add_node("t:trapdoor", plate);
-        world.fill({{-3, -8, -3}, {3, -1, 3}}, "t:stone");
-        // A pit five deep under the trapdoor, one node wide, or two with the second beyond its hinge.
-        const NodePos beyond{int(hinge.x), 0, int(hinge.z)};
-        world.fill({{0, -6, 0}, {0, -1, 0}}, "air");
-        if (two_wide) world.fill({beyond + NodePos{0, -6, 0}, beyond + NodePos{0, -1, 0}}, "air");
-        world.engine.map.set({0, -1, 0}, "t:trapdoor", open % 4);
-        Player& ann = world.join("ann");
-        ann.set_body(kWalker);
-        ann.set_pos(hinge * off + Vec3{0, -1.375, 0});
-        world.step(2);
-        ASSERT_EQ(ann.pos().y, -1.375) << "the shut trapdoor holds her";
-        world.engine.map.swap({0, -1, 0}, {world.engine.items.id("t:trapdoor"), 0, std::uint8_t(open)});
-        world.step(30);
-        EXPECT_EQ(ann.pos().y, -6.5) << "trapdoor " << open << (two_wide ? " over two" : " over one") << ", " << off
-                                     << " toward the hinge, ends at " << ann.pos().x << ' ' << ann.pos().y << ' '
-                                     << ann.pos().z;
+  // Jumping, she is 0.8 up after two steps and still rising: her feet are below the plate's top, at -0.5 over a pit
+  // and at 0.5 (the seam between a door's halves) over the floor.
+  const auto jump = [](Playground& world, Player& ann) {
+    ann.controls = {.jump = true};
+    world.step(2);
+    ann.controls = {};
+    EXPECT_GT(ann.velocity().y, 0) << "she rises";
+  };
+  for (const bool rising : {false, true}) {
+    for (const bool two_wide : {false, true}) {
+      for (const int open : {16, 5, 10, 15}) {  // a trapdoor hung from each of the four sides
+        const Vec3 hinge = hinge_of(plate, open);
+        for (int tenth = 0; tenth <= 8; ++tenth) {
+          const double off = tenth * 0.05;
+          Playground world;
+          world.add_node("t:trapdoor", plate);
+          world.fill({{-3, -8, -3}, {3, -1, 3}}, "t:stone");
+          // A pit five deep under the trapdoor, one node wide, or two with the second beyond its hinge.
+          const NodePos beyond{int(hinge.x), 0, int(hinge.z)};
+          world.fill({{0, -6, 0}, {0, -1, 0}}, "air");
+          if (two_wide) world.fill({beyond + NodePos{0, -6, 0}, beyond + NodePos{0, -1, 0}}, "air");
+          world.engine.map.set({0, -1, 0}, "t:trapdoor", open % 4);
+          Player& ann = world.join("ann");
+          ann.set_body(kWalker);
+          ann.set_pos(hinge * off + Vec3{0, -1.375, 0});
+          world.step(2);
+          ASSERT_EQ(ann.pos().y, -1.375) << "the shut trapdoor holds her";
+          if (rising) {
+            jump(world, ann);
+            ASSERT_LT(ann.pos().y, -0.5) << "in the plate's height";
+          }
+          world.engine.map.swap({0, -1, 0}, {world.engine.items.id("t:trapdoor"), 0, std::uint8_t(open)});
+          world.step(30);
+          EXPECT_EQ(ann.pos().y, -6.5) << "trapdoor " << open << (two_wide ? " over two" : " over one") << ", " << off
+                                       << " toward the hinge" << (rising ? ", rising" : "") << ", ends at "
+                                       << ann.pos().x << ' ' << ann.pos().y << ' ' << ann.pos().z;
+        }
       }
     }
   }
@@ -310,6 +325,28 @@ TEST(Collision, APlateThatSwingsIntoABodyPushesItClearOrLetsItFall) {
       world.step(30);
       EXPECT_EQ(ann.pos().y, -0.5) << "leaf " << facing << ", " << off << " toward it, ends at " << ann.pos().x << ' '
                                    << ann.pos().y << ' ' << ann.pos().z;
+    }
+  }
+  for (const bool two_halves : {false, true}) {  // a door's lower leaf, or both, swung open beside a jumping player
+    for (const int facing : {0, 1, 2, 3}) {
+      const Vec3 side = hinge_of(leaf, facing);
+      for (int tenth = 0; tenth <= 8; ++tenth) {
+        const double off = tenth * 0.05;
+        Playground world;
+        world.add_node("t:leaf", leaf);
+        Player& ann = world.join("ann");
+        ann.set_body(kWalker);
+        ann.set_pos(side * off + Vec3{0, -0.5, 0});
+        world.step(2);
+        jump(world, ann);
+        ASSERT_LT(ann.pos().y, 0.5) << "in the lower leaf's height";
+        world.engine.map.set({0, 0, 0}, "t:leaf", facing);
+        if (two_halves) world.engine.map.set({0, 1, 0}, "t:leaf", facing);
+        world.step(30);
+        EXPECT_EQ(ann.pos().y, -0.5) << (two_halves ? "door " : "lower leaf ") << facing << ", " << off
+                                     << " toward it, ends at " << ann.pos().x << ' ' << ann.pos().y << ' '
+                                     << ann.pos().z;
+      }
     }
   }
 }
