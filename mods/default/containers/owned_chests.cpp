@@ -4,6 +4,7 @@
 #include "mods/default/containers/chest.h"
 #include "mods/default/containers/containers.h"
 #include "mods/default/forms/pieces.h"
+#include "mods/default/functions/on_moved.h"
 
 namespace hollowdeep {
 namespace {
@@ -94,6 +95,8 @@ NodeDef owned_chest(Default& d, const OwnedChest& chest) {
     }
     return empty && may_dig;
   };
+  // Only its owner digs a locked chest: a piston of another's brings it under no miner of hers to dig it for him.
+  if (!chest.anyone_digs) def.extras.set(StaysPut{});
   return def;
 }
 

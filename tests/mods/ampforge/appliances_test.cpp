@@ -582,7 +582,10 @@ TEST(MinerOfAnotherPlayer, DigsNothingOfItsPlacersThatAPistonBroughtUnderIt) {
   const struct {
     const char* node;
     bool pushed;
-  } kCases[] = {{"default:stone", true}, {"default:spawner", false}, {"default:beacon_off", false}};
+  } kCases[] = {{"default:stone", true},
+                {"default:spawner", false},
+                {"default:beacon_off", false},
+                {"default:chest_locked", false}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.node);
     MachineWorld world;

@@ -59,10 +59,8 @@ TEST_F(Pistons, LeaveWhatACuratorSetUpWhereItStands) {
   const struct {
     const char* node;
     bool stays;
-  } kCases[] = {{"default:teleport", true},
-                {"default:beacon_on", true},
-                {"default:beacon_off", true},
-                {"default:spawner", true},
+  } kCases[] = {{"default:teleport", true}, {"default:beacon_on", true},    {"default:beacon_off", true},
+                {"default:spawner", true},  {"default:chest_locked", true}, {"default:shared_chest", false},
                 {"default:stone", false}};
   for (const auto& row : kCases) {
     SCOPED_TRACE(row.node);
