@@ -56,11 +56,16 @@ std::optional<Vec3> Footing::rest(const Box& body, Vec3 pos, double drop, bool s
   return Vec3{pos.x, *ground - body.min.y, pos.z};
 }
 
-bool Footing::unhurt(const Box& body, Vec3 pos) const {
-  const Box placed = body.moved(pos);
+bool Footing::in_harm(const Box& placed) const {
   for (const NodePos at :
        Area{node_at(placed.min + Vec3{kTouch, kTouch, kTouch}), node_at(placed.max - Vec3{kTouch, kTouch, kTouch})})
-    if (map_.def(at).damage_per_second > 0) return false;
+    if (map_.def(at).damage_per_second > 0) return true;
+  return false;
+}
+
+bool Footing::unhurt(const Box& body, Vec3 pos) const {
+  const Box placed = body.moved(pos);
+  if (in_harm(placed)) return false;
   const double head = placed.min.y + (placed.max.y - placed.min.y) * kEyeLevel;
   if (map_.def(node_at({pos.x, head, pos.z})).drowning > 0) return false;
   return !hurts(pos);

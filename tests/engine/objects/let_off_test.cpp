@@ -26,6 +26,9 @@ const std::vector<Fill> kHarmOver{{{{3, 4, -2}, {12, 5, 6}}, "t:stone"}, {{{4, 2
 // A shaft from the tunnel's roof up into the room over it, over lava in the tunnel's floor: nothing there holds her up
 // to climb it.
 const std::vector<Fill> kShaftOverLava{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, -1, 0}, {8, -1, 0}}, "t:lava"}};
+// The same shaft over lava on the tunnel's floor ahead of the seat: she would swim up through it, but nobody goes
+// through lava.
+const std::vector<Fill> kShaftOverLavaInTheTunnel{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, 0, 0}, {8, 0, 0}}, "t:lava"}};
 // A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
 const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
 const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
@@ -88,6 +91,8 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kSealedRoomOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
@@ -132,6 +137,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       NodeDef lava;
       lava.walkable = false;
       lava.damage_per_second = 4;
+      lava.liquid = {.type = Liquid::Type::source, .source = "t:lava", .flowing = "t:lava", .range = 0};
       world->add_node("t:lava", lava);
       for (const std::vector<Fill>& fills : c.nodes)
         for (const Fill& fill : fills) world->fill(fill.area, fill.node);
