@@ -25,7 +25,7 @@ class Footing {
   std::optional<Vec3> rest(const Box& body, Vec3 pos, double drop = kShortDrop, bool swims = true) const;
   // Whether a body there is in no harmful node, touches none, and has no drowning node at its head.
   bool unhurt(const Box& body, Vec3 pos) const;
-  // Whether a harmful node lies in `placed`, a box in the world.
+  // Whether a harmful node lies in `placed`, a box in the world, or what lies around its bottom hurts by touching it.
   bool in_harm(const Box& placed) const;
   // Whether what a body at `pos` stands on or swims in, half a node under its feet, harms it: lava to swim up through
   // holds nobody up.
@@ -42,6 +42,8 @@ class Footing {
   std::optional<double> ground_under(const Box& body, Vec3 pos, double lowest) const;
 
  private:
+  bool holds_harmful_node(const Box& placed) const;
+
   const Map& map_;
 };
 

@@ -79,6 +79,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     double yaw = kAlongX;
     std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
     bool hurt_everywhere = false;    // the game says that whatever she touches hurts her
+    bool lava_hurts_by_touch = false;  // the lava does no harm of its own, but the game says it hurts within a node
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
       {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
@@ -93,6 +94,10 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver, kAlongX,
+       std::nullopt, false, true},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver,
+       kAlongX, std::nullopt, false, true},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
@@ -136,7 +141,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       world->add_node("t:door", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}}));
       NodeDef lava;
       lava.walkable = false;
-      lava.damage_per_second = 4;
+      lava.damage_per_second = c.lava_hurts_by_touch ? 0 : 4;
       lava.liquid = {.type = Liquid::Type::source, .source = "t:lava", .flowing = "t:lava", .range = 0};
       world->add_node("t:lava", lava);
       for (const std::vector<Fill>& fills : c.nodes)
@@ -145,6 +150,13 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       vehicle.set_body(c.body);
       vehicle.set_yaw(c.yaw);
       if (c.hurt_everywhere) world->objects.footing().hurts = [](Vec3) { return true; };
+      if (c.lava_hurts_by_touch) {
+        world->objects.footing().hurts = [&map = world->engine.map](Vec3 feet) {
+          for (const NodePos at : Area::around(node_at(feet), 1))
+            if (distance(Vec3(at), feet) < 1 && map.name(at) == "t:lava") return true;
+          return false;
+        };
+      }
       Player* ann = &world->join("ann");
       ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
       world->step();
