@@ -77,8 +77,8 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: under her seat
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
-    std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
-    bool hurt_everywhere = false;    // the game says that whatever she touches hurts her
+    std::optional<Vec3> set_down{};    // with no room near: where she is set down, if not under her seat
+    bool hurt_everywhere = false;      // the game says that whatever she touches hurts her
     bool lava_hurts_by_touch = false;  // the lava does no harm of its own, but the game says it hurts within a node
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
@@ -94,10 +94,24 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
-      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver, kAlongX,
-       std::nullopt, false, true},
-      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver,
-       kAlongX, std::nullopt, false, true},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava},
+       {6.5, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       std::nullopt,
+       false,
+       true},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel},
+       {6.5, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       std::nullopt,
+       false,
+       true},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
