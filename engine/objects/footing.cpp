@@ -56,11 +56,21 @@ std::optional<Vec3> Footing::rest(const Box& body, Vec3 pos, double drop, bool s
   return Vec3{pos.x, *ground - body.min.y, pos.z};
 }
 
-bool Footing::unhurt(const Box& body, Vec3 pos) const {
-  const Box placed = body.moved(pos);
+bool Footing::holds_harmful_node(const Box& placed) const {
   for (const NodePos at :
        Area{node_at(placed.min + Vec3{kTouch, kTouch, kTouch}), node_at(placed.max - Vec3{kTouch, kTouch, kTouch})})
-    if (map_.def(at).damage_per_second > 0) return false;
+    if (map_.def(at).damage_per_second > 0) return true;
+  return false;
+}
+
+bool Footing::in_harm(const Box& placed) const {
+  return holds_harmful_node(placed) ||
+         hurts({(placed.min.x + placed.max.x) / 2, placed.min.y, (placed.min.z + placed.max.z) / 2});
+}
+
+bool Footing::unhurt(const Box& body, Vec3 pos) const {
+  const Box placed = body.moved(pos);
+  if (holds_harmful_node(placed)) return false;
   const double head = placed.min.y + (placed.max.y - placed.min.y) * kEyeLevel;
   if (map_.def(node_at({pos.x, head, pos.z})).drowning > 0) return false;
   return !hurts(pos);

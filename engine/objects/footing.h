@@ -25,14 +25,25 @@ class Footing {
   std::optional<Vec3> rest(const Box& body, Vec3 pos, double drop = kShortDrop, bool swims = true) const;
   // Whether a body there is in no harmful node, touches none, and has no drowning node at its head.
   bool unhurt(const Box& body, Vec3 pos) const;
+  // Whether a harmful node lies in `placed`, a box in the world, or what lies around its bottom hurts by touching it.
+  bool in_harm(const Box& placed) const;
+  // Whether what a body at `pos` stands on or swims in, half a node under its feet, harms it: lava to swim up through
+  // holds nobody up.
+  bool over_harm(const Box& body, Vec3 pos) const {
+    Box placed = body.moved(pos);
+    placed.min.y -= 0.5;
+    return in_harm(placed);
+  }
   bool stands_unhurt(const Box& body, Vec3 pos, bool swims = true) const {
     const std::optional<Vec3> at = rest(body, pos, kShortDrop, swims);
-    return at && unhurt(body, *at);
+    return at && unhurt(body, *at) && !over_harm(body, *at);
   }
   // The top of the highest walkable node box under the footprint of `body` at `pos` between `lowest` and its feet.
   std::optional<double> ground_under(const Box& body, Vec3 pos, double lowest) const;
 
  private:
+  bool holds_harmful_node(const Box& placed) const;
+
   const Map& map_;
 };
 

@@ -119,8 +119,9 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
   const Box footprint{{-kCell / 2, 0, -kCell / 2}, {kCell / 2, kCell, kCell / 2}};
   const auto held_up_into = [&](Cell cell) {
     const Box box = cell_box(cell);
-    return footing.rest(footprint, {(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2}, walking[1])
-        .has_value();
+    const std::optional<Vec3> at =
+        footing.rest(footprint, {(box.min.x + box.max.x) / 2, box.min.y, (box.min.z + box.max.z) / 2}, walking[1]);
+    return at && !footing.over_harm(footprint, *at);
   };
   // Out of room where only the vehicle carries her, she could walk only where she would stand up from where she is,
   // or where something holds her up: not where her body has room only down a hole in the floor beside, ahead of or
@@ -130,6 +131,7 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
     const Box box = cell_box(cell);
     if (distance((box.min + box.max) * 0.5, from) > kFarthest) return;
     ++looked_at;
+    if (footing.in_harm(box)) return;  // nobody goes through lava or fire, walking, swimming or carried
     const bool walks = passable(collider, cell, walking) &&
                        (!out_of_carried || passable(collider, cell, walking, true) || held_up_into(cell));
     if (walks || (!walking_only && passable(collider, cell, carried))) {

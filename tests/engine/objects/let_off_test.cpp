@@ -26,6 +26,9 @@ const std::vector<Fill> kHarmOver{{{{3, 4, -2}, {12, 5, 6}}, "t:stone"}, {{{4, 2
 // A shaft from the tunnel's roof up into the room over it, over lava in the tunnel's floor: nothing there holds her up
 // to climb it.
 const std::vector<Fill> kShaftOverLava{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, -1, 0}, {8, -1, 0}}, "t:lava"}};
+// The same shaft over lava on the tunnel's floor ahead of the seat: she would swim up through it, but nobody goes
+// through lava.
+const std::vector<Fill> kShaftOverLavaInTheTunnel{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, 0, 0}, {8, 0, 0}}, "t:lava"}};
 // A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
 const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
 const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
@@ -74,8 +77,9 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: under her seat
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
-    std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
-    bool hurt_everywhere = false;    // the game says that whatever she touches hurts her
+    std::optional<Vec3> set_down{};    // with no room near: where she is set down, if not under her seat
+    bool hurt_everywhere = false;      // the game says that whatever she touches hurts her
+    bool lava_hurts_by_touch = false;  // the lava does no harm of its own, but the game says it hurts within a node
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
       {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
@@ -88,6 +92,26 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kSealedRoomOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava},
+       {6.5, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       std::nullopt,
+       false,
+       true},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel},
+       {6.5, 0, 0},
+       kCart,
+       std::nullopt,
+       kRoomOver,
+       kAlongX,
+       std::nullopt,
+       false,
+       true},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
@@ -131,7 +155,8 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       world->add_node("t:door", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}}));
       NodeDef lava;
       lava.walkable = false;
-      lava.damage_per_second = 4;
+      lava.damage_per_second = c.lava_hurts_by_touch ? 0 : 4;
+      lava.liquid = {.type = Liquid::Type::source, .source = "t:lava", .flowing = "t:lava", .range = 0};
       world->add_node("t:lava", lava);
       for (const std::vector<Fill>& fills : c.nodes)
         for (const Fill& fill : fills) world->fill(fill.area, fill.node);
@@ -139,6 +164,13 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       vehicle.set_body(c.body);
       vehicle.set_yaw(c.yaw);
       if (c.hurt_everywhere) world->objects.footing().hurts = [](Vec3) { return true; };
+      if (c.lava_hurts_by_touch) {
+        world->objects.footing().hurts = [&map = world->engine.map](Vec3 feet) {
+          for (const NodePos at : Area::around(node_at(feet), 1))
+            if (distance(Vec3(at), feet) < 1 && map.name(at) == "t:lava") return true;
+          return false;
+        };
+      }
       Player* ann = &world->join("ann");
       ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
       world->step();
