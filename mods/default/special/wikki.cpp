@@ -48,12 +48,20 @@ constexpr int kHeights = 16;      // above and below the origin's surface, where
 constexpr int kOpenSky = 64;      // how far over that a column is looked down from: its surface is what is seen first
 constexpr double kDeepest = 256;  // how far her drop is followed: as deep as any surface that is looked for
 
-// Whether she, let go at `over`, comes to rest unhurt. She is not swimming: she reads her thanks.
+constexpr double kFreeDrop = 3;  // a drop no longer than this costs nothing
+
+// Whether she, let go at `over`, comes to rest unhurt. She is not swimming: she reads her thanks. Her drop is forgiven
+// only until she passes something on the way down (a torch, a rail or snow over a shaft), from where it is measured
+// again: a drop further than costs nothing must be through open air all the way.
 bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
   const Footing& footing = d.engine.objects.footing();
   const Box& body = rescuer.body().box;
   const std::optional<Vec3> rest = footing.rest(body, over, kDeepest, false);
-  return rest && footing.unhurt(body, *rest);
+  if (!rest || !footing.unhurt(body, *rest)) return false;
+  if (over.y - rest->y <= kFreeDrop) return true;
+  for (NodePos at = node_at(over); at.y > node_at(*rest).y; at = at.below())
+    if (d.engine.map.get(at).id != kAir) return false;
+  return true;
 }
 
 // Two nodes over the surface of the origin's column, as `findapos` finds it; where she would come to rest hurt there

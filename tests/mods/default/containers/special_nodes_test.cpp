@@ -297,6 +297,14 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
          world.fill({{-1, -200, -1}, {1, -1, 1}}, "air");
        },
        {0, 17, 0}},
+      // Her drop is measured again from the torch on: down the shaft under it, she would die.
+      {"a flame, and beside it a torch over a deep shaft",
+       [](TestWorld& world) {
+         world.set({0, 0, 0}, "fire:flame_normal");
+         world.fill({{-1, -30, 0}, {-1, -1, 0}}, "air");
+         world.set({-1, -1, 0}, "default:torch");
+       },
+       {0, 1, -1}},
   };
   for (const auto& column : kColumns) {
     for (const int hp : {20, 3}) {
