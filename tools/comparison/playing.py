@@ -141,6 +141,12 @@ class Run:
             commands = segment.commands
             last_looked = len(commands) - (2 if commands and commands[-1].words[0] == "quit" else 1)
             for number, command in enumerate(commands):
+                # Nor can a player who leaves be asked about after it, so what she holds is looked at before, unless
+                # the step before it has just done so.
+                before = commands[number - 1] if number else None
+                if (not self.args.plain and command.words[0] == "leave" and current in players and before
+                        and before.words[0] != "step"):
+                    self._look(index, number - 1, before, program, players, current, False)
                 line = program.ask(command.text)
                 self._add((index, number), command, None, line)
                 if line is None:
