@@ -1,5 +1,7 @@
 #include "engine/objects/objects.h"
 
+#include <unordered_set>
+
 #include "engine/base/bytes.h"
 #include "engine/objects/player_record.h"
 #include "engine/objects/scene.h"
@@ -120,17 +122,37 @@ Object* Objects::find(ObjectId id) const { return state_->scene.find(id); }
 
 bool Objects::has_room_to_get_off(const Object& rider) const { return state_->scene.has_room_to_get_off(rider); }
 
-std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Area& area) const {
+std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Area& area, NodePos from) const {
+  const Collider& collider = state_->scene.collider;
   const Box& body = object.body().box;
-  const auto fits = [&](Vec3 at) { return state_->scene.collider.fits(body.moved(at)); };
+  const auto fits = [&](Vec3 at) { return collider.fits(body.moved(at)); };
   if (fits(pos)) return pos;
+  // The nodes she can reach from where she comes from, face to face through nodes that hold nothing in the way.
+  constexpr double kInside = 1e-3;
+  const Area within{{std::min(area.min.x, from.x), std::min(area.min.y, from.y), std::min(area.min.z, from.z)},
+                    {std::max(area.max.x, from.x), std::max(area.max.y, from.y), std::max(area.max.z, from.z)}};
+  std::unordered_set<NodePos, NodePosHash> reached{from};
+  for (std::vector<NodePos> todo{from}; !todo.empty();) {
+    const NodePos at = todo.back();
+    todo.pop_back();
+    for (const NodePos side : {NodePos{1, 0, 0}, NodePos{-1, 0, 0}, NodePos{0, 1, 0}, NodePos{0, -1, 0},
+                               NodePos{0, 0, 1}, NodePos{0, 0, -1}}) {
+      const NodePos next = at + side;
+      if (!within.contains(next) || reached.contains(next) ||
+          !collider.fits({next.centre() - Vec3{0.5 - kInside, 0.5 - kInside, 0.5 - kInside},
+                          next.centre() + Vec3{0.5 - kInside, 0.5 - kInside, 0.5 - kInside}}))
+        continue;
+      reached.insert(next);
+      todo.push_back(next);
+    }
+  }
   // Beside or below before above: a body put in front of a pane steps aside onto the floor, not onto the pane's top.
   const int level = node_at(pos).y;
   const auto farther = [&](Vec3 floor) { return std::pair{node_at(floor).y > level, distance(floor, pos)}; };
   std::optional<Vec3> nearest;
   for (const NodePos cell : area) {
     const Vec3 floor = raised(cell.centre(), -0.5);
-    if ((!nearest || farther(floor) < farther(*nearest)) && fits(floor) &&
+    if ((!nearest || farther(floor) < farther(*nearest)) && reached.contains(cell) && fits(floor) &&
         state_->scene.footing.stands_unhurt(body, floor))
       nearest = floor;
   }

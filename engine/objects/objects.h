@@ -47,9 +47,11 @@ class Objects {
   // Where the object's body overlaps no node and no unloaded land: at `pos` where it fits there, else on the floor of
   // the cell of `area` nearest to `pos` where it fits and stands unhurt (`Footing`: something holds it up within a
   // short drop, so that it is not put over a pit into lava, and nothing there harms it), of those no higher than `pos`
-  // if there are such, the first in the area's order of those as near. Nothing where there is no such cell. For a body
-  // put where something may stand, as in a hollow that a blast made.
-  std::optional<Vec3> room_near(const Object& object, Vec3 pos, const Area& area) const;
+  // if there are such, the first in the area's order of those as near, and of those only cells that it could reach
+  // from the node `from`, where it comes from, through nodes with nothing in the way within the area and `from`: not
+  // a room behind the wall that stands where it comes out. Nothing where there is no such cell. For a body put where
+  // something may stand, as in a hollow that a blast made or in front of a frame it steps out of.
+  std::optional<Vec3> room_near(const Object& object, Vec3 pos, const Area& area, NodePos from) const;
   // Where bodies stand unhurt; the game says through it what hurts by touch.
   Footing& footing();
   Player* player(ObjectId id) const { return as_player(find(id)); }

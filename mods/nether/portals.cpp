@@ -103,11 +103,27 @@ class Journeys {
   }
 
   // What withstands a blast stands through the clearing of the far frame's place, and may stand where she would step
-  // out: she steps out beside it instead, a node further on from the frame or along it.
+  // out: she steps out beside it instead, a node further on from the frame or along it, where she can get to from its
+  // opening. Where she can get to no such place (a frame built against the wall of another's room), she steps out on
+  // its other side, and where neither has room for her, she stays in its opening.
   void step_out(Player& traveller, NodePos target) const {
-    const NodePos out = target + kStepOut;
-    const Vec3 room = engine_.objects.room_near(traveller, out, {out, out + NodePos{1, 1, 1}}).value_or(out);
-    traveller.set_pos(room);
+    const bool along_z =
+        engine_.map.is(target + NodePos{0, 0, 1}, kPortal) || engine_.map.is(target + NodePos{0, 0, -1}, kPortal);
+    const NodePos front = target + kStepOut, back = target + (along_z ? NodePos{-1, 0, 1} : NodePos{1, 0, -1});
+    const struct {
+      NodePos out;
+      Area side;
+    } ways[] = {{front, {front, front + NodePos{1, 1, 1}}},
+                {back, along_z ? Area{back - NodePos{1, 0, 0}, back + NodePos{0, 1, 1}}
+                               : Area{back - NodePos{0, 0, 1}, back + NodePos{1, 1, 0}}},
+                {target, {target, target}}};
+    for (const auto& way : ways) {
+      if (const std::optional<Vec3> room = engine_.objects.room_near(traveller, way.out, way.side, target)) {
+        traveller.set_pos(*room);
+        return;
+      }
+    }
+    traveller.set_pos(front);  // into whatever stands there, as she always was before there was room to look for
   }
 
   Default& d_;

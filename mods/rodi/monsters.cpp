@@ -24,7 +24,7 @@ void fling_into_hollow(Engine& engine, Player& victim, Vec3 from) {
   engine.map.load(hollow);
   for (const NodePos pos : hollow) engine.actions.blast_node(pos);
   // What withstands the blast (a full locked chest, the reincarnator) may stand where the victim came out.
-  const std::optional<Vec3> room = engine.objects.room_near(victim, victim.pos(), hollow);
+  const std::optional<Vec3> room = engine.objects.room_near(victim, victim.pos(), hollow, node_at(victim.pos()));
   if (room && *room != victim.pos()) victim.set_pos(*room);
   victim.set_hp(int(std::ceil(victim.hp() * 0.25)), {.cause = "mob"});
 }

@@ -312,7 +312,31 @@ TEST_F(Players, FindRoomNearWhereTheyCameOut) {
     for (const NodePos pos : c.stone) fill({pos, pos}, "t:stone");
     for (const NodePos pos : c.fire) fill({pos, pos}, "t:fire");
     for (const NodePos pos : c.air) fill({pos, pos}, "air");
-    EXPECT_EQ(objects.room_near(ann, c.from.value_or(out), tunnel), c.room);
+    EXPECT_EQ(objects.room_near(ann, c.from.value_or(out), tunnel, node_at(c.from.value_or(out))), c.room);
+  }
+}
+
+// She comes out of an opening at x 2 in front of a wall one node thick, behind which lies a room: she gets into the
+// room only through a gap in the wall, never through the wall itself.
+TEST_F(Players, FindRoomNearWhereTheyCameOutOnlyWhereTheyCanGetTo) {
+  const NodePos opening{2, 1, 0};
+  const Area beyond{{3, 1, 0}, {4, 2, 1}};  // the wall at x 3, the room at x 4
+  const struct {
+    const char* what;
+    std::vector<NodePos> air;  // dug out of the wall
+    std::optional<Vec3> room;
+  } cases[] = {
+      {"a whole wall", {}, std::nullopt},
+      {"a gap in the wall at her head", {{3, 2, 0}}, Vec3{4, 0.5, 0}},
+      {"a gap in the wall at her feet", {{3, 1, 0}}, Vec3{4, 0.5, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    fill({{1, 0, -1}, {5, 3, 2}}, "t:stone");
+    fill({opening, opening.above()}, "air");
+    fill({{4, 1, 0}, {4, 2, 1}}, "air");
+    for (const NodePos pos : c.air) fill({pos, pos}, "air");
+    EXPECT_EQ(objects.room_near(ann, {3, 0.5, 0}, beyond, opening), c.room);
   }
 }
 

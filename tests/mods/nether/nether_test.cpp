@@ -111,6 +111,31 @@ TEST_F(Portal, CarriesAPlayerThereAndBack) {
   EXPECT_EQ(ann->hp(), 20);
 }
 
+// Coming home, she steps out where she can get to from the frame's opening: where another's sealed room stands
+// against the frame's front, on its back, and where both sides are walled up, in the opening itself; never through the
+// wall into the room.
+TEST(PortalJourney, StepsOutHomeOnlyWhereSheCanGetToFromTheOpening) {
+  const Area kRoom{{10, 0, 2}, {13, 2, 4}};
+  for (const bool back_walled : {false, true}) {
+    SCOPED_TRACE(back_walled ? "both sides walled" : "the front walled");
+    PortalWorld portal;
+    TestWorld& world = portal.world;
+    portal.build(kFrame);
+    const NodePos target = portal.light({11, 0, 0});
+    portal.ann.go_to({11, -0.5, 0});
+    world.step(12);
+    ASSERT_EQ(node_at(portal.ann->pos()), (target + NodePos{1, 0, 1}));
+
+    world.fill({{9, -1, 1}, {14, 3, 5}}, "default:obsidian");
+    world.fill(kRoom, "air");
+    if (back_walled) world.fill({{9, 0, -1}, {14, 3, -1}}, "default:obsidian");
+    portal.ann.go_to(target);
+    world.step(12);
+    EXPECT_EQ(node_at(portal.ann->pos()), (back_walled ? NodePos{11, 0, 0} : NodePos{12, 0, -1}));
+    EXPECT_FALSE(kRoom.contains(node_at(portal.ann->pos())));
+  }
+}
+
 TEST_F(Portal, LeavesAtHomeOneWhoStepsOutInTime) {
   build(kFrame);
   const NodePos target = light({11, 4, 0});  // from the top row no far frame is built yet
@@ -223,6 +248,7 @@ TEST_F(Portal, TheFarFrameSpillsWhatItClearsAndLeavesWhatNoBlastTakes) {
 // frame again over its own rim, and that must not switch off the frame she set out from: she arrives, and comes back.
 TEST_F(Portal, CarriesAPlayerThereAndBackPastAFullLockedChestInTheFarOpening) {
   build({{10, -5006, 0}, {10, -5002, 3}});
+  world.fill({{11, -5006, 1}, {12, -5004, 3}}, "air");  // room to step out into at home
   const NodePos target = light({10, -5006, 1});
   world.keep_active(Area::around(target, 4));
   world.set(target, "default:chest_locked");
