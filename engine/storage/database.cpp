@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <array>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
@@ -99,16 +100,24 @@ class DatabaseLock {
 
   // Makes the empty file that SQLite then takes for a new database, and locks it before SQLite can open it. A file that
   // another process made since the start looked is that process's: it is refused, and left alone. So is one that
-  // another process, reaching it through another link, opened and wrote a world into between its making and its lock.
+  // another process, reaching it through another link, opened and wrote a world into between its making and its lock:
+  // it has grown, or a log has come beside it. A log that lay there already, as an empty one that a kill left, is no
+  // sign of another process.
   void make_locked(const std::string& path) {
+    std::error_code ignored;
+    const auto log_came = [&, logs = std::array{cat(path, "-wal"), cat(path, "-journal")},
+                           were = std::array{std::filesystem::exists(cat(path, "-wal"), ignored),
+                                             std::filesystem::exists(cat(path, "-journal"), ignored)}] {
+      for (std::size_t i = 0; i < logs.size(); ++i)
+        if (!were[i] && std::filesystem::exists(logs[i], ignored)) return true;
+      return false;
+    };
     const int descriptor = ::open(path.c_str(), O_RDONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
     if (descriptor < 0 && errno == EEXIST) throw in_use(path);
     if (descriptor < 0) throw StorageError(cat("cannot make the world's database ", path, ": ", std::strerror(errno)));
     take(path, descriptor);
     struct stat made {};
-    std::error_code ignored;
-    if (::fstat(descriptor_, &made) != 0 || made.st_size != 0 || std::filesystem::exists(cat(path, "-wal"), ignored) ||
-        std::filesystem::exists(cat(path, "-journal"), ignored)) {
+    if (::fstat(descriptor_, &made) != 0 || made.st_size != 0 || log_came()) {
       release();
       throw in_use(path);
     }

@@ -719,6 +719,22 @@ TEST_F(Storage, OfTwoNewWorldsOnOneDatabaseTheSecondToSaveIsRefusedAndRemovesNot
   EXPECT_EQ(one.read_block(kNodes, kBlock), "first");
 }
 
+// An empty log that a kill left in a new world's folder before its database was made is no other process's: the world
+// starts, and saves.
+TEST_F(Storage, ANewWorldBesideAnEmptyLogThatAKillLeftStartsAndSaves) {
+  for (const char* log : {"world.sqlite-wal", "world.sqlite-journal"}) {
+    SCOPED_TRACE(log);
+    const WorldFolder world(temporary.path_of(log));
+    ASSERT_EQ(write_file(world.path_of(log), ""), std::nullopt);
+    {
+      Database database(world);
+      database.write_block(kNodes, kBlock, "saved");
+      EXPECT_NO_THROW(database.commit());
+    }
+    EXPECT_EQ(Database(world).read_block(kNodes, kBlock), "saved");
+  }
+}
+
 // What the start refuses beside a plain database it refuses beside the file that a link leads to, and a log that
 // SQLite would not read is never passed over.
 TEST_F(Storage, EveryStartCheckOfALinkedDatabaseLooksBesideTheFileItLeadsTo) {
