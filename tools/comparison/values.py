@@ -160,9 +160,12 @@ def differences(old, new, path, tolerance, out):
 
 
 def unlike_fields(a, b, tolerance):
-    """The fields in which two events differ, or None if they are not of one type or differ in half their fields or
-    more: a renamed cause is one event changed, while two sounds of other names are two events."""
+    """The fields in which two events differ, or None if they are not of one type, are about different players, or
+    differ in half their fields or more: a renamed cause is one event changed, while two sounds of other names are two
+    events, and bob's hit is no change of cy's."""
     if not isinstance(a, dict) or not isinstance(b, dict) or a.get("type") != b.get("type"):
+        return None
+    if any(k in a and k in b and a[k] != b[k] for k in ("player", "to")):
         return None
     fields = [k for k in list(a) + [k for k in b if k not in a] if k != "type"]
     unlike = [k for k in fields if k not in a or k not in b or not same(a[k], b[k], tolerance)]
