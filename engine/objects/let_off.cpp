@@ -163,8 +163,11 @@ std::optional<Vec3> room_to_let_off(const Collider& collider, const Footing& foo
         }
     }
   }
-  // With no such place near, she stays where she is, if she fits there.
-  if (!nearest && clear(from)) return from;
+  // With no such place near, she stays where she is, if she fits there and nothing harms her where she comes down.
+  if (!nearest && clear(from)) {
+    const std::optional<Vec3> down = footing.rest(body, from);
+    if (!down || (footing.unhurt(body, *down) && !footing.over_harm(body, *down))) return from;
+  }
   return nearest;
 }
 

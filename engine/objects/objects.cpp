@@ -126,7 +126,6 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
   const Collider& collider = state_->scene.collider;
   const Box& body = object.body().box;
   const auto fits = [&](Vec3 at) { return collider.fits(body.moved(at)); };
-  if (fits(pos)) return pos;
   // The nodes she can reach from where she comes from, face to face through nodes that hold nothing in the way.
   constexpr double kInside = 1e-3;
   const Area within{{std::min(area.min.x, from.x), std::min(area.min.y, from.y), std::min(area.min.z, from.z)},
@@ -146,6 +145,7 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
       todo.push_back(next);
     }
   }
+  if (fits(pos) && reached.contains(node_at(pos))) return pos;
   // Beside or below before above: a body put in front of a pane steps aside onto the floor, not onto the pane's top.
   const int level = node_at(pos).y;
   const auto farther = [&](Vec3 floor) { return std::pair{node_at(floor).y > level, distance(floor, pos)}; };

@@ -44,7 +44,8 @@ class Objects {
   Object* find(ObjectId id) const;
   // Whether a rider who gets off now has a place to go to, or room where it sits. Where it has neither, it stays on.
   bool has_room_to_get_off(const Object& rider) const;
-  // Where the object's body overlaps no node and no unloaded land: at `pos` where it fits there, else on the floor of
+  // Where the object's body overlaps no node and no unloaded land: at `pos` where it fits there and can get there (see
+  // below), else on the floor of
   // the cell of `area` nearest to `pos` where it fits and stands unhurt (`Footing`: something holds it up within a
   // short drop, so that it is not put over a pit into lava, and nothing there harms it), of those no higher than `pos`
   // if there are such, the first in the area's order of those as near, and of those only cells that it could reach

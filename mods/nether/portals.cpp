@@ -110,15 +110,19 @@ class Journeys {
     const bool along_z =
         engine_.map.is(target + NodePos{0, 0, 1}, kPortal) || engine_.map.is(target + NodePos{0, 0, -1}, kPortal);
     const NodePos front = target + kStepOut, back = target + (along_z ? NodePos{-1, 0, 1} : NodePos{1, 0, -1});
+    // Behind either column of the opening, as a tunnel one node wide may end behind one of them.
+    const Area behind = along_z ? Area{target - NodePos{2, 0, 0}, target + NodePos{-1, 1, 1}}
+                                : Area{target - NodePos{0, 0, 2}, target + NodePos{1, 1, -1}};
     const struct {
       NodePos out;
       Area side;
-    } ways[] = {{front, {front, front + NodePos{1, 1, 1}}},
-                {back, along_z ? Area{back - NodePos{1, 0, 0}, back + NodePos{0, 1, 1}}
-                               : Area{back - NodePos{0, 0, 1}, back + NodePos{1, 1, 0}}},
-                {target, {target, target}}};
+      bool must_stand;  // the way in front is the one she has always taken, over a drop or not
+    } ways[] = {
+        {front, {front, front + NodePos{1, 1, 1}}, false}, {back, behind, true}, {target, {target, target}, true}};
+    const Footing& footing = engine_.objects.footing();
     for (const auto& way : ways) {
-      if (const std::optional<Vec3> room = engine_.objects.room_near(traveller, way.out, way.side, target)) {
+      const std::optional<Vec3> room = engine_.objects.room_near(traveller, way.out, way.side, target);
+      if (room && (!way.must_stand || footing.stands_unhurt(traveller.body().box, *room))) {
         traveller.set_pos(*room);
         return;
       }

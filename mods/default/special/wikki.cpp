@@ -52,7 +52,8 @@ constexpr double kFreeDrop = 3;  // a drop no longer than this costs nothing
 
 // Whether she, let go at `over`, comes to rest unhurt. She is not swimming: she reads her thanks. Her drop is forgiven
 // only until she passes something on the way down (a torch, a rail or snow over a shaft), from where it is measured
-// again: a drop further than costs nothing must be through open air all the way.
+// again: what is left of it from there must cost nothing (webs on the floor of a pit are no harm; a torch over a
+// shaft is).
 bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
   const Footing& footing = d.engine.objects.footing();
   const Box& body = rescuer.body().box;
@@ -60,7 +61,7 @@ bool settles_unhurt(const Default& d, const Player& rescuer, Vec3 over) {
   if (!rest || !footing.unhurt(body, *rest)) return false;
   if (over.y - rest->y <= kFreeDrop) return true;
   for (NodePos at = node_at(over); at.y > node_at(*rest).y; at = at.below())
-    if (d.engine.map.get(at).id != kAir) return false;
+    if (d.engine.map.get(at).id != kAir) return at.y + 0.5 - rest->y <= kFreeDrop;
   return true;
 }
 

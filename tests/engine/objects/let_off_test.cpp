@@ -50,6 +50,9 @@ const std::vector<Fill> kHarmAhead{{{{8, 0, 0}, {8, 0, 0}}, "t:lava"}};
 const std::vector<Fill> kPitBeforeTheMouth{{{{-4, -2, -3}, {2, -1, 3}}, "air"}};
 // A roof one node above the floor with room above it: the top is nearer than the edge, but not along the way.
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
+// Lava on both sides of the vehicle, which hurts her within a node of it, as the game's does: off her seat, which is
+// beside the middle, she would be in reach of it.
+const std::vector<Fill> kLavaOnBothSides{{{{-5, 0, -1}, {5, 0, -1}}, "t:lava"}, {{{-5, 0, 1}, {5, 0, 1}}, "t:lava"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
 // beam, not into the air beside the bridge.
 const std::vector<Fill> kBridge{{{{-4, -6, -4}, {16, -1, 4}}, "air"},
@@ -146,7 +149,8 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}, std::nullopt, 0},  // facing across the bridge
       {{kLowRoof}, {0, 0, 0}, kBoat, Vec3{4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
-      {{}, {0, 0, 0}, kCart, Vec3{0, -0.5, 0}},            // with room where she sat, she stays there
+      {{kLavaOnBothSides}, {0, 0, -0.2}, kCart, std::nullopt, std::nullopt, kAlongX, Vec3{0, -0.5, 0}, false, true},
+      {{}, {0, 0, 0}, kCart, Vec3{0, -0.5, 0}},  // with room where she sat, she stays there
   };
   for (const auto& c : cases) {
     for (const Way way : {Way::gets_off, Way::vehicle_goes, Way::leaves, Way::restarts, Way::killed}) {

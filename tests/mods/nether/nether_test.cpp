@@ -116,8 +116,20 @@ TEST_F(Portal, CarriesAPlayerThereAndBack) {
 // wall into the room.
 TEST(PortalJourney, StepsOutHomeOnlyWhereSheCanGetToFromTheOpening) {
   const Area kRoom{{10, 0, 2}, {13, 2, 4}};
-  for (const bool back_walled : {false, true}) {
-    SCOPED_TRACE(back_walled ? "both sides walled" : "the front walled");
+  const struct {
+    const char* what;
+    std::vector<std::pair<Area, const char*>> behind;  // what stands behind the frame
+    NodePos comes_out;
+  } kRows[] = {
+      {"the front walled", {}, {12, 0, -1}},
+      {"both sides walled", {{{{9, 0, -1}, {14, 3, -1}}, "default:obsidian"}}, {11, 0, 0}},
+      {"the front walled, and a pit behind", {{{{9, -40, -3}, {14, -1, -1}}, "air"}}, {11, 0, 0}},
+      {"the front walled, and behind only a tunnel one wide from the opening's first column",
+       {{{{9, 0, -3}, {14, 3, -1}}, "default:stone"}, {{{11, 0, -3}, {11, 2, -1}}, "air"}},
+       {11, 0, -1}},
+  };
+  for (const auto& row : kRows) {
+    SCOPED_TRACE(row.what);
     PortalWorld portal;
     TestWorld& world = portal.world;
     portal.build(kFrame);
@@ -128,11 +140,12 @@ TEST(PortalJourney, StepsOutHomeOnlyWhereSheCanGetToFromTheOpening) {
 
     world.fill({{9, -1, 1}, {14, 3, 5}}, "default:obsidian");
     world.fill(kRoom, "air");
-    if (back_walled) world.fill({{9, 0, -1}, {14, 3, -1}}, "default:obsidian");
+    for (const auto& [area, node] : row.behind) world.fill(area, node);
     portal.ann.go_to(target);
     world.step(12);
-    EXPECT_EQ(node_at(portal.ann->pos()), (back_walled ? NodePos{11, 0, 0} : NodePos{12, 0, -1}));
+    EXPECT_EQ(node_at(portal.ann->pos()), row.comes_out);
     EXPECT_FALSE(kRoom.contains(node_at(portal.ann->pos())));
+    EXPECT_EQ(portal.ann->hp(), 20);
   }
 }
 

@@ -297,6 +297,13 @@ TEST(Wikki, BringsHerRescuerUpToTheSurfaceAboveTheOriginUnhurt) {
          world.fill({{-1, -200, -1}, {1, -1, 1}}, "air");
        },
        {0, 17, 0}},
+      // Webs on the floor of a pit deeper than the search: what she falls from the webs on costs nothing.
+      {"a pit with webs on its floor",
+       [](TestWorld& world) {
+         world.fill({{-1, -20, -1}, {1, -1, 1}}, "air");
+         world.fill({{-1, -20, -1}, {1, -19, 1}}, "default:cobweb");
+       },
+       {0, -17, 0}},
       // Her drop is measured again from the torch on: down the shaft under it, she would die.
       {"a flame, and beside it a torch over a deep shaft",
        [](TestWorld& world) {
