@@ -145,7 +145,8 @@ std::optional<Vec3> Objects::room_near(const Object& object, Vec3 pos, const Are
       todo.push_back(next);
     }
   }
-  if (fits(pos) && reached.contains(node_at(pos))) return pos;
+  // Where it fits as it is put, its feet may stand in a node with something in it, as on a slab: its head's is open.
+  if (fits(pos) && (reached.contains(node_at(pos)) || reached.contains(node_at(pos).above()))) return pos;
   // Beside or below before above: a body put in front of a pane steps aside onto the floor, not onto the pane's top.
   const int level = node_at(pos).y;
   const auto farther = [&](Vec3 floor) { return std::pair{node_at(floor).y > level, distance(floor, pos)}; };
