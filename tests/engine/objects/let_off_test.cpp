@@ -29,6 +29,11 @@ const std::vector<Fill> kShaftOverLava{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, -1
 // The same shaft over lava on the tunnel's floor ahead of the seat: she would swim up through it, but nobody goes
 // through lava.
 const std::vector<Fill> kShaftOverLavaInTheTunnel{{{{8, 1, 0}, {8, 1, 0}}, "air"}, {{{8, 0, 0}, {8, 0, 0}}, "t:lava"}};
+// The same two with lava that does no harm of its own, but hurts within a node, as the game's does.
+const std::vector<Fill> kShaftOverTouchLava{{{{8, 1, 0}, {8, 1, 0}}, "air"},
+                                            {{{8, -1, 0}, {8, -1, 0}}, "t:touch_lava"}};
+const std::vector<Fill> kShaftOverTouchLavaInTheTunnel{{{{8, 1, 0}, {8, 1, 0}}, "air"},
+                                                       {{{8, 0, 0}, {8, 0, 0}}, "t:touch_lava"}};
 // A hole one node square from the tunnel into the room behind its wall: no way for her, walking or carried.
 const Area kRoomBeside{{5, 0, 2}, {9, 2, 5}};
 const std::vector<Fill> kHole{{{{7, 0, 1}, {7, 0, 1}}, "air"}};
@@ -52,7 +57,8 @@ const std::vector<Fill> kPitBeforeTheMouth{{{{-4, -2, -3}, {2, -1, 3}}, "air"}};
 const std::vector<Fill> kLowRoof{{{{-6, 1, -6}, {4, 1, 6}}, "t:stone"}};
 // Lava on both sides of the vehicle, which hurts her within a node of it, as the game's does: off her seat, which is
 // beside the middle, she would be in reach of it.
-const std::vector<Fill> kLavaOnBothSides{{{{-5, 0, -1}, {5, 0, -1}}, "t:lava"}, {{{-5, 0, 1}, {5, 0, 1}}, "t:lava"}};
+const std::vector<Fill> kLavaOnBothSides{{{{-5, 0, -1}, {5, 0, -1}}, "t:touch_lava"},
+                                         {{{-5, 0, 1}, {5, 0, 1}}, "t:touch_lava"}};
 // A bridge one node wide over a pit of harm, and a beam over the seat: she is let off along the bridge, beside the
 // beam, not into the air beside the bridge.
 const std::vector<Fill> kBridge{{{{-4, -6, -4}, {16, -1, 4}}, "air"},
@@ -80,9 +86,8 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
     std::optional<Vec3> stands;   // where she ends up, having fallen from where she was put; none: under her seat
     std::optional<Area> never{};  // where she must not be
     double yaw = kAlongX;
-    std::optional<Vec3> set_down{};    // with no room near: where she is set down, if not under her seat
-    bool hurt_everywhere = false;      // the game says that whatever she touches hurts her
-    bool lava_hurts_by_touch = false;  // the lava does no harm of its own, but the game says it hurts within a node
+    std::optional<Vec3> set_down{};  // with no room near: where she is set down, if not under her seat
+    bool hurt_everywhere = false;    // the game says that whatever she touches hurts her
   } cases[] = {
       {{kTunnel}, {6.5, 0, 0}, kCart, Vec3{2.2, -0.5, 0}},
       {{kTunnel}, {6.5, 0, 0}, kBoat, Vec3{2.2, -0.5, 0}},
@@ -97,24 +102,12 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
-      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLava},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverTouchLava}, {6.5, 0, 0}, kCart, std::nullopt, kRoomOver},
+      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverTouchLavaInTheTunnel},
        {6.5, 0, 0},
        kCart,
        std::nullopt,
-       kRoomOver,
-       kAlongX,
-       std::nullopt,
-       false,
-       true},
-      {{kTunnel, kSealedEnds, kSealedRoomOver, kShaftOverLavaInTheTunnel},
-       {6.5, 0, 0},
-       kCart,
-       std::nullopt,
-       kRoomOver,
-       kAlongX,
-       std::nullopt,
-       false,
-       true},
+       kRoomOver},
       {{kTunnel, kSealedEnds, kHarmOver}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomOver},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kCart, std::nullopt, kRoomUnder},
       {{kTunnel, kSealedEnds, kHoleAhead}, {6.5, 0, 0}, kBoat, std::nullopt, kRoomUnder},
@@ -149,7 +142,7 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}},
       {{kBridge}, {6.2, 0, 0}, kCart, Vec3{6.8, -0.5, 0}, std::nullopt, 0},  // facing across the bridge
       {{kLowRoof}, {0, 0, 0}, kBoat, Vec3{4.8, -0.5, 0}},  // out from under the roof, beside the vehicle
-      {{kLavaOnBothSides}, {0, 0, -0.2}, kCart, std::nullopt, std::nullopt, kAlongX, Vec3{0, -0.5, 0}, false, true},
+      {{kLavaOnBothSides}, {0, 0, -0.2}, kCart, std::nullopt, std::nullopt, kAlongX, Vec3{0, -0.5, 0}},
       {{}, {0, 0, 0}, kCart, Vec3{0, -0.5, 0}},  // with room where she sat, she stays there
   };
   for (const auto& c : cases) {
@@ -159,22 +152,23 @@ TEST(LetOff, ARiderIsPutWhereSheStandsUnhurtHoweverSheLeaves) {
       world->add_node("t:door", Playground::shaped({{{-0.5, -0.5, -0.5}, {0.5, 0.5, -0.375}}}));
       NodeDef lava;
       lava.walkable = false;
-      lava.damage_per_second = c.lava_hurts_by_touch ? 0 : 4;
+      lava.damage_per_second = 4;
       lava.liquid = {.type = Liquid::Type::source, .source = "t:lava", .flowing = "t:lava", .range = 0};
       world->add_node("t:lava", lava);
+      lava.damage_per_second = 0;
+      lava.liquid.source = lava.liquid.flowing = "t:touch_lava";
+      world->add_node("t:touch_lava", lava);
       for (const std::vector<Fill>& fills : c.nodes)
         for (const Fill& fill : fills) world->fill(fill.area, fill.node);
       Crate& vehicle = world->crate(c.vehicle);
       vehicle.set_body(c.body);
       vehicle.set_yaw(c.yaw);
+      world->objects.footing().hurts = [&map = world->engine.map](Vec3 feet) {
+        for (const NodePos at : Area::around(node_at(feet), 1))
+          if (distance(Vec3(at), feet) < 1 && map.name(at) == "t:touch_lava") return true;
+        return false;
+      };
       if (c.hurt_everywhere) world->objects.footing().hurts = [](Vec3) { return true; };
-      if (c.lava_hurts_by_touch) {
-        world->objects.footing().hurts = [&map = world->engine.map](Vec3 feet) {
-          for (const NodePos at : Area::around(node_at(feet), 1))
-            if (distance(Vec3(at), feet) < 1 && map.name(at) == "t:lava") return true;
-          return false;
-        };
-      }
       Player* ann = &world->join("ann");
       ann->attach_to(vehicle, {0, 0.6, 0});  // her head in the roof
       world->step();
