@@ -312,22 +312,9 @@ TEST(Collision, APlateThatSwingsIntoABodyPushesItClearOrLetsItFall) {
       }
     }
   }
-  for (const int facing : {0, 1, 2, 3}) {  // a leaf that swings shut beside a player in the air
-    const Vec3 side = hinge_of(leaf, facing);
-    for (int tenth = 0; tenth <= 8; ++tenth) {
-      const double off = tenth * 0.05;
-      Playground world;
-      world.add_node("t:leaf", leaf);
-      Player& ann = world.join("ann");
-      ann.set_body(kWalker);
-      ann.set_pos(side * off + Vec3{0, 0.2, 0});
-      world.engine.map.set({0, 0, 0}, "t:leaf", facing);
-      world.step(30);
-      EXPECT_EQ(ann.pos().y, -0.5) << "leaf " << facing << ", " << off << " toward it, ends at " << ann.pos().x << ' '
-                                   << ann.pos().y << ' ' << ann.pos().z;
-    }
-  }
-  for (const bool two_halves : {false, true}) {  // a door's lower leaf, or both, swung open beside a jumping player
+  // A leaf that swings shut beside a player in the air, or a door's lower leaf, or both, beside a jumping one.
+  enum class Beside { in_the_air, jumping, jumping_at_a_door };
+  for (const Beside beside : {Beside::in_the_air, Beside::jumping, Beside::jumping_at_a_door}) {
     for (const int facing : {0, 1, 2, 3}) {
       const Vec3 side = hinge_of(leaf, facing);
       for (int tenth = 0; tenth <= 8; ++tenth) {
@@ -336,14 +323,18 @@ TEST(Collision, APlateThatSwingsIntoABodyPushesItClearOrLetsItFall) {
         world.add_node("t:leaf", leaf);
         Player& ann = world.join("ann");
         ann.set_body(kWalker);
-        ann.set_pos(side * off + Vec3{0, -0.5, 0});
-        world.step(2);
-        jump(world, ann);
-        ASSERT_LT(ann.pos().y, 0.5) << "in the lower leaf's height";
+        if (beside == Beside::in_the_air) {
+          ann.set_pos(side * off + Vec3{0, 0.2, 0});
+        } else {
+          ann.set_pos(side * off + Vec3{0, -0.5, 0});
+          world.step(2);
+          jump(world, ann);
+          ASSERT_LT(ann.pos().y, 0.5) << "in the lower leaf's height";
+        }
         world.engine.map.set({0, 0, 0}, "t:leaf", facing);
-        if (two_halves) world.engine.map.set({0, 1, 0}, "t:leaf", facing);
+        if (beside == Beside::jumping_at_a_door) world.engine.map.set({0, 1, 0}, "t:leaf", facing);
         world.step(30);
-        EXPECT_EQ(ann.pos().y, -0.5) << (two_halves ? "door " : "lower leaf ") << facing << ", " << off
+        EXPECT_EQ(ann.pos().y, -0.5) << "beside " << int(beside) << ", leaf " << facing << ", " << off
                                      << " toward it, ends at " << ann.pos().x << ' ' << ann.pos().y << ' '
                                      << ann.pos().z;
       }
